@@ -1,0 +1,59 @@
+// The seam between the toolkit and whatever shows the screen and reads input.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "toolkit/cell.h"
+
+namespace vk {
+
+// An input event at the back end's level, in screen cells (0-based).
+struct Event {
+  enum class Type {
+    Key,          // key: a toolkit key code (character, or 0x100 + scan code)
+    Press,        // left button pressed
+    Release,      // left button released
+    Drag,         // pointer moved with the left button held
+    Move,         // pointer moved, no button
+    DoubleClick,  // second press of a double click (instead of a Press)
+    Redraw,       // the screen must be drawn whole again (resize, resume)
+    Terminate,    // SIGINT, SIGTERM or SIGHUP: end the run cleanly
+  };
+  Type type = Type::Key;
+  int key = 0;
+  int row = 0;
+  int col = 0;
+};
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // Take over the terminal / give it back. stop() is safe to call twice.
+  virtual void start() {}
+  virtual void stop() {}
+
+  // True when attributes must be shown the monochrome way (no colours,
+  // or NO_COLOR set); the toolkit then uses the schemes' monochrome values.
+  virtual bool monochrome() const { return false; }
+
+  // Show the frame. The back end sends only what changed since the last one,
+  // unless force_full is set.
+  virtual void present(const Frame& frame, bool force_full) = 0;
+
+  // Wait for the next input event. Blocks while there is none; nullopt means
+  // input has ended for good (a headless script used up).
+  virtual std::optional<Event> wait_event() = 0;
+
+  // Blank the terminal (the library's clrscr).
+  virtual void clear_screen() {}
+};
+
+// The back end that vcStart will use. Tests install a HeadlessBackend;
+// the program installs the terminal back end. Without one, vcStart installs
+// a headless back end with an empty script.
+void set_backend(std::unique_ptr<Backend> backend);
+Backend* backend();
+
+}  // namespace vk

@@ -1,0 +1,31 @@
+// One cell of the 80x25 text screen, and a whole frame of them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace vk {
+
+inline constexpr int kScreenRows = 25;
+inline constexpr int kScreenCols = 80;
+
+// A code page 437 byte and a DOS attribute (background * 16 + foreground, bit 7 blink).
+struct Cell {
+  uint8_t ch = ' ';
+  uint8_t attr = 0x07;
+  bool operator==(const Cell&) const = default;
+};
+
+// What the back end shows: every cell and the text cursor.
+struct Frame {
+  std::array<Cell, kScreenRows * kScreenCols> cells{};
+  int cursor_row = 0;
+  int cursor_col = 0;
+  bool cursor_visible = false;
+
+  Cell& at(int row, int col) { return cells[row * kScreenCols + col]; }
+  const Cell& at(int row, int col) const { return cells[row * kScreenCols + col]; }
+  bool operator==(const Frame&) const = default;
+};
+
+}  // namespace vk

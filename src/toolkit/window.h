@@ -1,0 +1,79 @@
+// A window: outer box, border, title, colour scheme, its own text buffer with a
+// view port and a write cursor, the off counter, and its form of objects.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/cell.h"
+#include "toolkit/object.h"
+#include "toolkit/scheme.h"
+#include "toolkit/target.h"
+
+namespace vk {
+
+// The objects of a window in creation order, which is also the focus order.
+struct Form {
+  std::vector<std::unique_ptr<Object>> objects;
+  int focus = -1;        // index of the focused object, -1 for none
+  bool started = false;  // objects of a form not started are neither focused nor activated
+};
+
+class Window : public Target {
+ public:
+  Window(int top, int left, int bottom, int right, std::string_view title, uint32_t flags,
+         int min_rows, int min_cols, const Border* border, const ColorScheme* scheme);
+  ~Window() override;
+
+  Window* window() override { return this; }
+  bool is_window() const override { return true; }
+
+  int id = 0;
+  int top, left, bottom, right;  // outer box, screen coordinates, inclusive
+  std::string title;
+  uint32_t flags;
+  const Border* border;        // nullptr: no border
+  const ColorScheme* scheme;   // never null
+  VcFilter filter = nullptr;
+  Window* parent = nullptr;
+  bool is_status = false;      // the status line
+  int text_row = 0, text_col = 0;  // where the status line's texts start
+
+  // Interior, in screen coordinates, and its size.
+  int inner_top() const { return top + (border ? 1 : 0); }
+  int inner_left() const { return left + (border ? 1 : 0); }
+  int inner_rows() const { return bottom - top + 1 - (border ? 2 : 0); }
+  int inner_cols() const { return right - left + 1 - (border ? 2 : 0); }
+
+  // The text buffer (at least the interior) with its view port and write cursor.
+  int buf_rows = 0, buf_cols = 0;
+  std::vector<Cell> buffer;
+  int port_row = 0, port_col = 0;  // buffer cell shown at the interior's top-left
+  int cur_row = 0, cur_col = 0;    // write cursor
+  int off_count = 0;               // while > 0 the screen keeps what it showed
+
+  Form form;
+
+  uint8_t text_attr() const { return scheme->attr(5); }
+
+  // Drawing primitives for objects: buffer cells, clipped, cursor untouched.
+  void put(int row, int col, uint8_t ch, uint8_t attr);
+  void put_text(int row, int col, std::string_view text, uint8_t attr);
+
+  // Text output with the cursor rules (wrap, start outside ignored, port follows).
+  void say(int row, int col, std::string_view text, uint8_t attr);
+  void erase(uint8_t attr);
+  void move_port(int rows, int cols);
+
+  // The screen must be composed again.
+  void changed();
+
+  Object* focused() const {
+    return form.focus >= 0 ? form.objects[form.focus].get() : nullptr;
+  }
+};
+
+}  // namespace vk

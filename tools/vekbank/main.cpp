@@ -1,0 +1,2 @@
+// Placeholder until the bank tool lands.
+int main() { return 0; }
