@@ -1,0 +1,20 @@
+#include "support/headless_fixture.h"
+
+namespace vktest {
+
+std::string screen_rows(int from, int to) {
+  std::string out;
+  for (int r = from; r <= to; ++r) {
+    if (r != from) out += '\n';
+    out += vk::screen_text(r);
+  }
+  return out;
+}
+
+std::string trimmed_row(int row) {
+  std::string text = vk::screen_text(row);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+}  // namespace vktest
