@@ -17,3 +17,8 @@ bench: build
 
 clean:
 	rm -rf build build-asan
+
+# Pictures of the program's screens for the README, from the sample bank.
+.PHONY: screenshots
+screenshots: build
+	./build/tools/screenshot/vekshot --bank build/data/vekdata --all docs/screenshots

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ make libncurses-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libyaml-cpp-dev tmux python3 groff man-db)
+          libbenchmark-dev libyaml-cpp-dev tmux python3 groff man-db clang libclang-rt-14-dev dpkg-dev file)
 
 missing=()
 for p in "${packages[@]}"; do

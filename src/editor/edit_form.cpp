@@ -1,11 +1,161 @@
-// Placeholder until the question editor lands: the button does nothing yet.
+// The question edit form: the edit window over `record` and `Question`, with
+// its Finished, Save and Clear buttons.
 #include "editor/edit_form.h"
+
+#include <cstdio>
+
+#include "bank/bank_file.h"
+#include "bank/globals.h"
+#include "screens/control_window.h"
+#include "study/grading.h"
 
 VCOBJ objSUBJNUM, objCORRECTANSWER, objQUESTIONTEXT, objCHOICE1, objCHOICE2, objCHOICE3,
     objCHOICE4, objEXPLANATION;
 
-int EditQuestion(VCOBJ) { return 0; }
-int MainForm(VCOBJ) { return 0; }
-int SaveData_A(VCOBJ) { return 0; }
-int ClearWorkSheet(VCOBJ) { return 0; }
-int UpdateEditForm() { return 0; }
+namespace {
+
+constexpr int kEditWindowId = 103;
+constexpr int kControlWindowId = 101;
+
+// Numeric fields: a stop of their own; a 16-bit variable; the first digit
+// typed after taking the focus replaces the value.
+constexpr uint32_t kFieldFlags = 0x10080002;
+constexpr uint32_t kEditorFlags = 2;
+constexpr int kEditorWidth = 65;
+constexpr int kEditorHeight = 2;
+constexpr int kEditorCapacity = 498;
+constexpr uint32_t kButtonFlags = 0x20002;
+constexpr const char* kEditorStatus = "Question text goes here..up to 498 characters";
+
+// The name of a subject number; blank for a number the table has no name for.
+const char* subject_name(int16_t subject) {
+  if (subject < 1 || subject > 4 || Subjects[subject - 1].str == nullptr) return "";
+  return Subjects[subject - 1].str;
+}
+
+VCOBJ text_editor(VCWIN w, int row, char* field) {
+  return vcTextEdX(w, row, 6, kEditorWidth, kEditorHeight, field, kEditorCapacity, kEditorFlags,
+                   nullptr, kEditorStatus, "", nullptr, vcBorderFromID(0));
+}
+
+// Builds the window's contents in the order of its form. False when the
+// toolkit could not create one of the objects.
+bool build_edit_form(VCWIN w) {
+  vcAtSay(0, 34, "Question number:");
+  VCOBJ number = vcEntryFldX(w, 0, 51, &record, "999", kFieldFlags, nullptr,
+                             "Enter the question number to save to", "", nullptr);
+
+  vcAtSay(1, 33, "Subject number:");
+  objSUBJNUM = vcEntryFldX(w, 1, 50, &Question.subject_number, "99", kFieldFlags, nullptr,
+                           "Enter the subject number that this question applies to", "", nullptr);
+
+  char name[26];
+  std::snprintf(name, sizeof name, "%s", subject_name(Question.subject_number));
+  vcWinAtSayX(w, 1, 54, name, vc.bg * vc.blue + vc.cyan, VC_DEFAULT_OUT);
+
+  vcAtSay(0, 55, "Correct Answer:");
+  objCORRECTANSWER = vcEntryFldX(w, 0, 71, &Question.answer, "9", kFieldFlags, nullptr,
+                                 "Enter the correct answer number for this question", "", nullptr);
+
+  vcAtSay(2, 7, "Question Text");
+  objQUESTIONTEXT = text_editor(w, 3, Question.Question_text);
+  vcAtSay(5, 7, "Choice 1 or A");
+  objCHOICE1 = text_editor(w, 6, Question.Choice1);
+  vcAtSay(8, 7, "Choice 2 or B");
+  objCHOICE2 = text_editor(w, 9, Question.Choice2);
+  vcAtSay(11, 7, "Choice 3 or C");
+  objCHOICE3 = text_editor(w, 12, Question.Choice3);
+  vcAtSay(14, 7, "Choice 4 or D");
+  objCHOICE4 = text_editor(w, 15, Question.Choice4);
+  vcAtSay(17, 7, "Explanation");
+  objEXPLANATION = text_editor(w, 18, Question.Explanation);
+
+  VCCOLOR buttons = vcColorFromID(14);
+  VCOBJ finished = vcPushBtnX(w, 0, 2, " Finished ", MainForm, kButtonFlags, nullptr,
+                              "Leaves the edit question page", "", buttons);
+  VCOBJ save = vcPushBtnX(w, 0, 14, " Save  ", SaveData_A, kButtonFlags, nullptr,
+                          "Save this question to the data file", "", buttons);
+  VCOBJ clear = vcPushBtnX(
+      w, 0, 23, " Clear ", ClearWorkSheet, kButtonFlags, nullptr,
+      "Clear this form to add a new question - check all entries before SAVING ", "", buttons);
+
+  vcAtSay(21, 9, "Text boxes are limited to 499 characters including spaces");
+
+  return number && objSUBJNUM && objCORRECTANSWER && objQUESTIONTEXT && objCHOICE1 &&
+         objCHOICE2 && objCHOICE3 && objCHOICE4 && objEXPLANATION && finished && save && clear;
+}
+
+}  // namespace
+
+int EditQuestion(VCOBJ obj) {
+  VCWIN edit = vcCreateWin(nullptr, 0, 0, 23, 79, " Edit Test ", VCW_CURSOR, 0, 0,
+                           vcBorderFromID(1), vcColorFromID(4), kEditWindowId, DataInpFilter);
+  // Without the whole form there is nothing to edit: leave the study
+  // session as it was, its form still running.
+  if (edit == nullptr) return 0;
+  win = edit;
+  if (!build_edit_form(edit)) {
+    vcSendMsg(VCM_CLOSE, edit, 0, 0, 0);
+    win = vcWinFromID(kControlWindowId);
+    return 0;
+  }
+
+  vcStartForm(win, nullptr);
+  if (obj != nullptr) vcEndForm(obj->win);
+  return 0;
+}
+
+int MainForm(VCOBJ obj) {
+  // The form is not ended: whatever was typed since the last Save is dropped.
+  vcSendMsg(VCM_CLOSE, obj->win, 0, 0, 0);
+  win = vcWinFromID(kControlWindowId);
+  if (win != nullptr) vcSendMsg(VCM_STARTFORM, win, 0, 0, 0);
+  return 0;
+}
+
+int SaveData_A(VCOBJ obj) {
+  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
+  SaveData_B();
+  // A record that did not reach the bank must not pass for saved.
+  if (!last_save_succeeded()) vcUrgentMsg(" Question not saved! Check the data file. ");
+  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
+  return 0;
+}
+
+int ClearWorkSheet(VCOBJ obj) {
+  (void)obj;
+  Question.answer = 0;
+  vcEmpty(Question.Question_text, kEditorCapacity);
+  vcEmpty(Question.Explanation, kEditorCapacity);
+  vcEmpty(Question.Choice1, kEditorCapacity);
+  vcEmpty(Question.Choice2, kEditorCapacity);
+  vcEmpty(Question.Choice3, kEditorCapacity);
+  vcEmpty(Question.Choice4, kEditorCapacity);
+
+  VCWIN notice = vcWinOpenX(4, 10, 15, 65, "", VCW_SHADOW, 0, 0, vcBorderFromID(1),
+                            vcColorFromID(3));
+  // Without the notice the user would not know a key is awaited: skip the wait.
+  if (notice != nullptr) {
+    vcWinAtSay(notice, 1, 10, "Worksheet Cleared - Press any key");
+    vcWinAtSay(notice, 3, 9, "Then press FINISHED and then return");
+    vcWinAtSay(notice, 4, 17, "by selecting EDIT DATA");
+    get_a_key();
+    vcWinClose(notice);
+  }
+
+  UpdateEditForm();
+  return 0;
+}
+
+int UpdateEditForm() {
+  vcPutFldBuf(objCORRECTANSWER, &Question.answer);
+  vcPostMsg(VCM_DRAW, objCORRECTANSWER, 0, 0, 0);
+  vcPostMsg(VCM_DRAW, objCHOICE2, 0, 0, 0);
+  vcPostMsg(VCM_DRAW, objQUESTIONTEXT, 0, 0, 0);
+  vcPostMsg(VCM_DRAW, objCHOICE1, 0, 0, 0);
+  vcPostMsg(VCM_DRAW, objCHOICE3, 0, 0, 0);
+  vcPostMsg(VCM_DRAW, objCHOICE4, 0, 0, 0);
+  vcSendMsg(VCM_DRAW, objEXPLANATION, 0, 0, 0);
+  vcWinRefresh(win);
+  return 0;
+}

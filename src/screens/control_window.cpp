@@ -1,11 +1,121 @@
-// Placeholder until the control window lands.
+// The control window: its form of list box, radio buttons and push buttons,
+// the start-up display, the Esc filter and the Quit handler.
 #include "screens/control_window.h"
 
-int vekstudy_main() { return 0; }
-int MainControlForm() { return 0; }
-int Get_a_Question(VCOBJ) { return 0; }
+#include <string_view>
+
+#include "bank/globals.h"
+#include "editor/edit_form.h"
+#include "screens/info_box.h"
+#include "screens/question_page.h"
+#include "study/grading.h"
+#include "study/navigation.h"
+
+namespace {
+
+constexpr int kControlWindowId = 101;
+constexpr int kQuitButtonId = 201;
+constexpr uint32_t kPushButtonFlags = 0x20002;   // own group, activate on release
+constexpr uint32_t kRadioButtonFlags = 0x40002;  // own group, activate on press
+constexpr uint32_t kListBoxFlags = 0x100002;     // own group, scroll bar in the frame
+
+struct PushButton {
+  int row, col;
+  std::string_view label;
+  VcHandler handler;
+  std::string_view status;
+};
+
+// Creation order is focus order. " Quit  " stays last: it is given ID 201,
+// by which the Esc filter finds it.
+const PushButton kPushButtons[] = {
+    {0, 31, " Reset Choice ", ResetChoice, "Resets choice..select new choice and press Get/Grade"},
+    {0, 64, " Reset Score ", ResetScore, "Press to clear the currently displayed score"},
+    {7, 4, " <PREV ", GetPrevQuestion, "Get previous question searched by selection in listbox"},
+    {7, 14, " NEXT> ", GetNextQuestion, "Get next question searched by selection in listbox"},
+    {9, 4, " < BOF ", GetFirstQuestion, "Move to the 1ST record of the data file"},
+    {9, 14, " EOF > ", GetLastQuestion, "Move to the LAST record of the data file"},
+    {9, 49, " Get/Grade Question ", Grade_Question,
+     "Retrieves or Grades the currently selected question"},
+    {0, 49, " Author Info ", AuthorInfo, "Information about the author of this program"},
+    {9, 30, " Edit Data ", EditQuestion, "Edit the current question and save it to the data file"},
+    {9, 70, " Quit  ", DataExit, "End the program"},
+};
+
+}  // namespace
+
+int MainControlForm() {
+  if (VCWIN existing = vcWinFromID(kControlWindowId)) {
+    return vcSendMsg(VCM_SELECT, existing, 0, 0, 0);
+  }
+
+  VCWIN control = vcCreateWin(nullptr, 0, 0, 11, 79, " VEK Study Guide ", 0, 0, 0, vcStdBorder(),
+                              vcColorFromID(4), kControlWindowId, DataInpFilter);
+  if (control == nullptr) vcTerror("Unable to open DataEntry.  Aborting");
+
+  vcAtSay(0, 6, "Study Subjects");
+
+  vcListBoxX(control, 1, 1, 23, 3, Subjects, kListBoxFlags, &num1, nullptr,
+             "Select the subject to study", "DATA_ENTRY", vcColorFromID(0), vcBorderFromID(1));
+
+  rb1_obj = vcRadioBtn(2, 30, "Choice 1 or A", nullptr, kRadioButtonFlags, &button1);
+  rb2_obj = vcRadioBtn(4, 30, "Choice 2 or B", nullptr, kRadioButtonFlags, &button2);
+  rb3_obj = vcRadioBtn(6, 30, "Choice 3 or C", nullptr, kRadioButtonFlags, &button3);
+  rb4_obj = vcRadioBtn(8, 30, "Choice 4 or D", nullptr, kRadioButtonFlags, &button4);
+
+  VCOBJ last = nullptr;
+  for (const PushButton& b : kPushButtons) {
+    last = vcPushBtnX(control, b.row, b.col, b.label, b.handler, kPushButtonFlags, nullptr,
+                      b.status, "DATA_ENTRY", nullptr);
+  }
+  last->id = kQuitButtonId;
+
+  vcStatOpen(24, 0, 24, 79, "", 0, 1, nullptr);
+  vcSetHelpHandler(HelpBox);
+
+  Get_a_Question(last);
+
+  vcStartForm(control, nullptr);
+  return 0;
+}
+
+int Get_a_Question(VCOBJ obj) {
+  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
+  file_error = 0;
+  if (record >= 1 && record <= maximum_question_number) {
+    SavedQuestionValue = record;
+    Not_Completed = TRUE;
+    WriteToWindow(obj->win);
+  }
+  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
+  DrawScorePanel();
+  return 0;
+}
+
 int DataInpFilter(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p3) {
+  // Esc presses Quit instead of aborting the form.
+  if (msg == VCM_KEY && (p1 & 0xFFFF) == vckey.abort) {
+    VCOBJ quit = vcObjFromID(kQuitButtonId);
+    if (quit != nullptr) {
+      vcPostMsg(VCM_FOCUS, quit, 1, 0, 0);
+      vcPostMsg(VCM_ACTIVATE, quit, 0, 0, 0);
+    }
+    return 0;
+  }
   return vcDefaultWinFilter(msg, target, p1, p2, p3);
 }
-int DataExit(VCOBJ) { return 0; }
-int RedrawButtons1() { return 0; }
+
+int DataExit(VCOBJ obj) {
+  vcPostMsg(VCM_QUIT, obj, 0, 0, 0);
+  return 0;
+}
+
+int RedrawButtons1() {
+  // Queued, so the buttons show their variables once the running handler is done.
+  vcPostMsg(VCM_DRAW, rb1_obj, 0, 0, 0);
+  vcPostMsg(VCM_DRAW, rb2_obj, 0, 0, 0);
+  vcPostMsg(VCM_DRAW, rb3_obj, 0, 0, 0);
+  vcPostMsg(VCM_DRAW, rb4_obj, 0, 0, 0);
+  vcWinRefresh(win);
+  return 0;
+}

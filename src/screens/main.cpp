@@ -1,2 +1,9 @@
-// Placeholder until the start-up code lands.
-int main() { return 0; }
+// The program on the terminal.
+#include "screens/control_window.h"
+#include "toolkit/backend.h"
+#include "toolkit/terminal/terminal_backend.h"
+
+int main() {
+  vk::set_backend(make_terminal_backend());
+  return vekstudy_main();
+}

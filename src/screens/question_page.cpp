@@ -1,6 +1,97 @@
-// Placeholder until the question page lands.
+// The question page in the question window, and the section count in the
+// control window.
 #include "screens/question_page.h"
 
-int WriteToWindow(VCWIN) { return 0; }
-int PrintQuestion() { return 0; }
-int Count_Questions() { return 0; }
+#include <cstdio>
+
+#include "bank/bank_file.h"
+#include "bank/globals.h"
+#include "screens/control_window.h"
+
+namespace {
+
+constexpr int kQuestionWindowId = 102;
+constexpr int kControlWindowId = 101;
+
+// Rows a text is expected to take: its length divided by the line width,
+// doubled, and at least one row. Texts are cut at their field's end.
+int16_t step(const char (&field)[kTextSize]) {
+  const auto length = static_cast<int16_t>(field_text(field).size());
+  const auto q = static_cast<int16_t>(length / OUTP_WIN_WIDTH);
+  return static_cast<int16_t>(q + (q > 0 ? q : 1));
+}
+
+}  // namespace
+
+int WriteToWindow(VCWIN w) {
+  (void)w;
+  win = vcWinFromID(kQuestionWindowId);
+  vcWinErase(win, vc.bg * vc.black);
+  PrintQuestion();
+  RedrawButtons1();
+  win = vcWinFromID(kControlWindowId);
+  Count_Questions();
+  return 0;
+}
+
+int PrintQuestion() {
+  file_error = static_cast<int16_t>(ReadData());
+  if (file_error == -1) return 0;
+
+  // Built in the buffer and shown in one piece by vcWinOn.
+  vcWinOff(win);
+  vcWinAtSay(win, 1, 2, "Question");
+  vcAtSayNumX(win, 1, 11, &record, "999", VCN_INT16, vc.bg * vc.black + vc.white, VC_DEFAULT_OUT);
+  vcWinAtSay(win, 3, 2, field_text(Question.Question_text));
+
+  int16_t row = static_cast<int16_t>(step(Question.Question_text) + 4);
+  vcWinAtSay(win, row, 2, field_text(Question.Choice1));
+  row = static_cast<int16_t>(row + step(Question.Choice1));
+  vcWinAtSay(win, row, 2, field_text(Question.Choice2));
+  row = static_cast<int16_t>(row + step(Question.Choice2));
+  vcWinAtSay(win, row, 2, field_text(Question.Choice3));
+  row = static_cast<int16_t>(row + step(Question.Choice3));
+  vcWinAtSay(win, row, 2, field_text(Question.Choice4));
+
+  if (button1 == 0 && button2 == 0 && button3 == 0 && button4 == 0) {
+    const int a = row + step(Question.Choice4);
+    vcWinAtSay(win, a + 1, 7, "* Click on the corrosponding \"Choice\"");
+    vcWinAtSay(win, a + 2, 9, "to select your answer - grade by pressing");
+    vcWinAtSay(win, a + 3, 9, "the \"Get/Grade Question\" pushbutton.");
+    vcWinAtSay(win, a + 4, 7, "* You can redraw the question also by selecting");
+    vcWinAtSay(win, a + 5, 9, "\"Get/Grade Question\" without selecting any choices.");
+  }
+
+  // The port followed the cursor down; bring the top of the page back in view.
+  vcWinMovePort(win, -14, 0);
+  vcWinOn(win);
+  vcUpdateVIO();
+  return 0;
+}
+
+int Count_Questions() {
+  int16_t questions_sum = 0;
+  tmp_QuestionStructure tmp_Question{};
+
+  qp = std::fopen(kBankFile, "rb");
+  if (qp != nullptr) {
+    for (int16_t count = 1; count <= maximum_question_number; ++count) {
+      record_length = static_cast<uint32_t>(static_cast<int32_t>(count) * kRecordSize);
+      unsigned char bytes[kRecordSize];
+      if (std::fseek(qp, static_cast<long>(record_length), SEEK_SET) == 0 &&
+          std::fread(bytes, kRecordSize, 1, qp) == 1) {
+        decode_record(bytes, tmp_Question);
+        if (tmp_Question.subject_number == num1) ++questions_sum;
+      }
+    }
+    std::fclose(qp);
+    qp = nullptr;
+  }
+
+  vcWinAtSay(win, 6, 51, "This section contains");
+  vcAtSayNumX(win, 6, 73, &questions_sum, "999", VCN_INT16, (vc.blue * vc.bg + vc.bold) | vc.brown,
+              VC_DEFAULT_OUT);
+  RedrawButtons1();
+  vcWinAtSay(win, 7, 51, "questions!");
+  return 0;
+}

@@ -1,8 +1,131 @@
-// Placeholder until the grading lands.
+// Get/Grade Question, Reset Choice and Reset Score: grading the marked
+// choices and keeping the tally of the run.
 #include "study/grading.h"
 
-int Grade_Question(VCOBJ) { return 0; }
-int ResetChoice(VCOBJ) { return 0; }
-int ResetScore(VCOBJ) { return 0; }
-int16_t get_a_key() { return 0; }
-void DrawScorePanel() {}
+#include "bank/globals.h"
+#include "screens/control_window.h"
+#include "screens/question_page.h"
+
+namespace {
+
+constexpr int kControlWindowId = 101;
+constexpr int kQuestionWindowId = 102;
+
+struct ChoiceTexts {
+  const char* selected;
+  const char* praise;
+  const char* correction;
+};
+
+const ChoiceTexts kChoiceTexts[4] = {
+    {"Choice 1 selected", "Correct! Good Job!", "Sorry! Number one is incorrect."},
+    {"Choice 2 selected", "Thats it! Great going!", "No, thats not quite right."},
+    {"Choice 3 selected", "You got this one right!", "Number 3 is wrong. Try again."},
+    {"Choice 4 selected", "Very good! You're correct!", "I'm afraid number 4 is the wrong choice."},
+};
+
+void ClearMarks() {
+  button1 = button2 = button3 = button4 = 0;
+}
+
+bool Marked(int n) {
+  const int16_t marks[4] = {button1, button2, button3, button4};
+  return marks[n - 1] != 0;
+}
+
+// The division is done in extended precision and only then rounded to the float.
+float Percentage(int16_t correct, int16_t answered) {
+  return static_cast<float>(static_cast<long double>(correct) / static_cast<long double>(answered) *
+                            static_cast<long double>(100.0f));
+}
+
+}  // namespace
+
+int Grade_Question(VCOBJ obj) {
+  int16_t AnswerISwrong = FALSE;
+  const int green = (vc.bg * vc.black) | vc.green;
+  const int red = (vc.bg * vc.black) | vc.red;
+  const int light_blue = (vc.bg * vc.black + vc.bold) | vc.blue;
+  const int light_cyan = (vc.bg * vc.black + vc.bold) | vc.cyan;
+
+  vcAtSay(6, 3, "                        ");
+  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
+  win = vcWinFromID(kQuestionWindowId);
+
+  if (file_error != 0) {
+    // The page on display was not read: there is nothing to grade.
+    vcWinErase(win, -1);
+    ClearMarks();
+    RedrawButtons1();
+  } else if (button1 == 0 && button2 == 0 && button3 == 0 && button4 == 0) {
+    PrintQuestion();
+    RedrawButtons1();
+  } else {
+    // The texts of one position are written over each other, nothing erased
+    // between them: the last one written wins, the tail of a longer one stays.
+    for (int n = 1; n <= 4; ++n) {
+      if (Marked(n)) vcWinAtSay(win, 1, 16, kChoiceTexts[n - 1].selected);
+    }
+    for (int n = 1; n <= 4; ++n) {
+      if (Marked(n) && Question.answer == n) {
+        ++Total_questions_answered;
+        ++Total_questions_correct;
+        vcWinAtSayX(win, 1, 35, kChoiceTexts[n - 1].praise, green, VC_DEFAULT_OUT);
+      }
+    }
+    for (int n = 1; n <= 4; ++n) {
+      if (Marked(n) && Question.answer != n) {
+        AnswerISwrong = TRUE;
+        ++Total_questions_answered;
+        vcWinAtSayX(win, 1, 35, kChoiceTexts[n - 1].correction, red, VC_DEFAULT_OUT);
+      }
+    }
+    if (Total_questions_correct != 0) {
+      Total_score = Percentage(Total_questions_correct, Total_questions_answered);
+    }
+    DrawScorePanel();
+
+    vcWinMovePort(win, -14, 0);
+    vcWinOn(win);
+    vcUpdateVIO();
+
+    if (AnswerISwrong == TRUE) {
+      vcWinAtSayX(win, 2, 35, "Press space bar to see explanation.", light_blue, VC_DEFAULT_OUT);
+      get_a_key();
+      vcWinErase(win, -1);
+      vcWinAtSayX(win, 1, 2, field_text(Question.Explanation), light_cyan, VC_DEFAULT_OUT);
+    }
+    get_a_key();
+
+    vcWinErase(win, -1);
+    ClearMarks();
+    RedrawButtons1();
+    PrintQuestion();
+  }
+
+  win = vcWinFromID(kControlWindowId);
+  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
+  return 0;
+}
+
+int ResetChoice(VCOBJ obj) {
+  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
+  ClearMarks();
+  RedrawButtons1();
+  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
+  return 0;
+}
+
+int ResetScore(VCOBJ obj) {
+  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
+  Total_questions_answered = 0;
+  Total_questions_correct = 0;
+  Total_score = 0.0f;
+  DrawScorePanel();
+  ClearMarks();
+  RedrawButtons1();
+  // The page stays; the restored number counts from the next page or command.
+  record = SavedQuestionValue;
+  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
+  return 0;
+}

@@ -1,9 +1,107 @@
-// Placeholder until the navigation commands land.
+// NEXT>, <PREV, < BOF and EOF >, their error pages, and the question number
+// that Reset Score returns to.
 #include "study/navigation.h"
 
-int GetNextQuestion(VCOBJ) { return 0; }
-int GetPrevQuestion(VCOBJ) { return 0; }
-int GetFirstQuestion(VCOBJ) { return 0; }
-int GetLastQuestion(VCOBJ) { return 0; }
-int NextQuestionError(VCWIN) { return 0; }
-int PrevQuestionError(VCWIN) { return 0; }
+#include "bank/globals.h"
+#include "bank/search.h"
+#include "screens/control_window.h"
+#include "screens/question_page.h"
+
+namespace {
+
+constexpr int kControlWindowId = 101;
+constexpr int kQuestionWindowId = 102;
+
+// 31 blanks put the word in the middle of the status line.
+constexpr const char* kSearching = "                               Searching...";
+
+// The first navigation command of the run decides what Reset Score restores.
+void SaveFirstQuestionValue(int16_t value) {
+  if (Not_Completed == TRUE) {
+    SavedQuestionValue = value;
+    Not_Completed = FALSE;
+  }
+}
+
+// The status line shows it at once, before the first probe.
+void ShowSearching() { vcStatSay(kSearching, (vc.blue * vc.bg) | vc.white | vc.bold); }
+
+int ShowErrorPage(const char* line1, const char* line2) {
+  win = vcWinFromID(kQuestionWindowId);
+  vcWinErase(win, vc.bg * vc.black);
+  vcWinAtSay(win, 2, 2, line1);
+  vcWinAtSay(win, 3, 2, line2);
+  win = vcWinFromID(kControlWindowId);
+  return 0;
+}
+
+}  // namespace
+
+int GetNextQuestion(VCOBJ obj) {
+  // Ending the form commits the highlighted subject into num1 and keeps the
+  // other controls still while the search runs.
+  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
+  file_error = 0;
+  SaveFirstQuestionValue(record);
+  if (record > maximum_question_number) {
+    NextQuestionError(obj->win);
+    RedrawButtons1();
+  } else {
+    ShowSearching();
+    SearchForward();
+    WriteToWindow(obj->win);
+  }
+  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
+  return 0;
+}
+
+int GetPrevQuestion(VCOBJ obj) {
+  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
+  file_error = 0;
+  SaveFirstQuestionValue(record);
+  if (record >= 1) {
+    ShowSearching();
+    SearchBackward();
+    WriteToWindow(obj->win);
+  } else {
+    PrevQuestionError(obj->win);
+    RedrawButtons1();
+  }
+  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
+  return 0;
+}
+
+int GetFirstQuestion(VCOBJ obj) {
+  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
+  file_error = 0;
+  SaveFirstQuestionValue(0);
+  // From 0 the backward search reads nothing and lands on question 1.
+  record = 0;
+  SearchBackward();
+  WriteToWindow(obj->win);
+  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
+  return 0;
+}
+
+int GetLastQuestion(VCOBJ obj) {
+  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
+  file_error = 0;
+  SaveFirstQuestionValue(maximum_question_number);
+  record = maximum_question_number;
+  SearchForward();
+  WriteToWindow(obj->win);
+  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
+  return 0;
+}
+
+int NextQuestionError(VCWIN) {
+  return ShowErrorPage("Can't move forward any further...press the PREV key to continue.",
+                       "Or you may select a different catagory to study.");
+}
+
+int PrevQuestionError(VCWIN) {
+  ShowErrorPage("Can't move back any further...press any key to continue.",
+                "Returning to Question 1...Press \"Get/Grade Question\"");
+  record = 1;
+  return 0;
+}

@@ -54,6 +54,7 @@ class Window : public Target {
   int port_row = 0, port_col = 0;  // buffer cell shown at the interior's top-left
   int cur_row = 0, cur_col = 0;    // write cursor
   int off_count = 0;               // while > 0 the screen keeps what it showed
+  std::vector<Cell> off_snapshot;  // the outer box's cells as shown when it went off
 
   Form form;
 

@@ -1,0 +1,38 @@
+# The Debian package: cpack -G DEB in the build directory.
+set(VEK_PACKAGE_MAINTAINER "The vekstudy authors <authors@example.org>"
+    CACHE STRING "Maintainer named in the Debian package")
+
+set(CPACK_PACKAGE_NAME vekstudy)
+set(CPACK_PACKAGE_VENDOR "The vekstudy authors")
+set(CPACK_PACKAGE_CONTACT "${VEK_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keyboard and mouse study program for multiple-choice tests")
+set(CPACK_PACKAGE_DESCRIPTION
+    "vekstudy steps through the questions of a four-section multiple-choice test on an\n"
+    "80x25 text screen, driven by keyboard and mouse. The student marks choices, has\n"
+    "them graded with an explanation after a wrong one, and keeps a score for the run.\n"
+    "Questions come from a bank file of fixed-length records; a full-screen editor and\n"
+    "the vekbank tool (export to and import from YAML, check, stats) maintain it.\n"
+    "A sample bank of general-science questions is included.")
+string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VEK_PACKAGE_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
+
+# dpkg-shlibdeps reads the libraries the binaries need from the installed
+# packages; without it the run-time libraries are named here.
+find_program(VEK_DPKG_SHLIBDEPS dpkg-shlibdeps)
+find_program(VEK_FILE_PROGRAM file)
+if(VEK_DPKG_SHLIBDEPS AND VEK_FILE_PROGRAM)
+  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+else()
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS
+      "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1 (>= 3.0), libncursesw6 (>= 6), libtinfo6 (>= 6), libyaml-cpp0.7 (>= 0.7.0)")
+endif()
+
+include(CPack)

@@ -1,0 +1,22 @@
+// The score panel of the control window: the tally of the run.
+#include "bank/globals.h"
+#include "study/grading.h"
+
+namespace {
+
+constexpr const char* kRule = "_______________________";  // 23 columns, 52 to 74
+constexpr uint32_t kCounterFormat = 0x10008000;           // 16-bit integer
+constexpr uint32_t kScoreFormat = 0x40008000;             // float, fraction dropped
+
+}  // namespace
+
+void DrawScorePanel() {
+  vcAtSay(1, 52, kRule);
+  vcAtSay(2, 53, "Questions answered");
+  vcAtSayNum(2, 72, &Total_questions_answered, "###", kCounterFormat);
+  vcAtSay(3, 65, "Points");
+  vcAtSayNum(3, 72, &Total_questions_correct, "###", kCounterFormat);
+  vcAtSay(4, 54, "Session Score >>>");
+  vcAtSayNum(4, 72, &Total_score, "###", kScoreFormat);
+  vcAtSay(5, 52, kRule);
+}

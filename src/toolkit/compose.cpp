@@ -1,0 +1,160 @@
+#include "toolkit/compose.h"
+
+#include <algorithm>
+
+#include "toolkit/backend.h"
+#include "toolkit/headless.h"
+#include "toolkit/cp437.h"
+#include "toolkit/scroll_bar.h"
+#include "toolkit/toolkit_state.h"
+
+namespace vk {
+namespace {
+
+constexpr uint8_t kShadowAttr = 0x08;
+
+bool on_screen(int r, int c) { return r >= 0 && r < kScreenRows && c >= 0 && c < kScreenCols; }
+
+void set(Frame& f, int r, int c, Cell cell) {
+  if (on_screen(r, c)) f.at(r, c) = cell;
+}
+
+void draw_border(const Window& w, Frame& f) {
+  const Border& b = *w.border;
+  const uint8_t a = w.scheme->attr(1);
+  for (int c = w.left + 1; c < w.right; ++c) {
+    set(f, w.top, c, {b.horizontal, a});
+    set(f, w.bottom, c, {b.horizontal, a});
+  }
+  for (int r = w.top + 1; r < w.bottom; ++r) {
+    set(f, r, w.left, {b.vertical, a});
+    set(f, r, w.right, {b.vertical, a});
+  }
+  set(f, w.top, w.left, {b.top_left, a});
+  set(f, w.top, w.right, {b.top_right, a});
+  set(f, w.bottom, w.left, {b.bottom_left, a});
+  set(f, w.bottom, w.right, {b.bottom_right, a});
+
+  // Title centred on the top border, never over the corners.
+  const int width = w.right - w.left + 1;
+  const int len = std::min<int>(static_cast<int>(w.title.size()), std::max(width - 2, 0));
+  const int start = w.left + std::max((width - len) / 2, 1);
+  for (int i = 0; i < len; ++i)
+    set(f, w.top, start + i, {static_cast<uint8_t>(w.title[i]), w.scheme->attr(3)});
+
+  if ((w.flags & VCW_VSCROLL) && w.inner_rows() >= 2) {
+    const int rows = w.inner_rows();
+    const int max_port = std::max(w.buf_rows - rows, 0);
+    const int top = w.inner_top();
+    set(f, top, w.right, {b.arrow_up, a});
+    set(f, top + rows - 1, w.right, {b.arrow_down, a});
+    const int track = rows - 2;
+    const int slider = slider_offset(w.port_row, max_port, track);
+    for (int i = 0; i < track; ++i)
+      set(f, top + 1 + i, w.right, {i == slider ? b.slider : b.track, a});
+  }
+}
+
+void draw_interior(const Window& w, Frame& f) {
+  const Cell blank{' ', w.text_attr()};
+  for (int r = 0; r < w.inner_rows(); ++r) {
+    for (int c = 0; c < w.inner_cols(); ++c) {
+      const int br = w.port_row + r, bc = w.port_col + c;
+      const bool inside = br >= 0 && br < w.buf_rows && bc >= 0 && bc < w.buf_cols;
+      set(f, w.inner_top() + r, w.inner_left() + c,
+          inside ? w.buffer[static_cast<size_t>(br) * w.buf_cols + bc] : blank);
+    }
+  }
+}
+
+void draw_window(const Window& w, Frame& f) {
+  if (w.border) draw_border(w, f);
+  draw_interior(w, f);
+}
+
+void paint_box(const Window& w, const std::vector<Cell>& cells, Frame& f) {
+  const int cols = w.right - w.left + 1;
+  for (int r = w.top; r <= w.bottom; ++r)
+    for (int c = w.left; c <= w.right; ++c)
+      set(f, r, c, cells[static_cast<size_t>(r - w.top) * cols + (c - w.left)]);
+}
+
+void shade(Frame& f, int r, int c) {
+  if (on_screen(r, c)) f.at(r, c).attr = kShadowAttr;
+}
+
+void draw_shadow(const Window& w, Frame& f) {
+  for (int r = w.top + 1; r <= w.bottom + 1; ++r) {
+    shade(f, r, w.right + 1);
+    shade(f, r, w.right + 2);
+  }
+  for (int c = w.left + 2; c <= w.right; ++c) shade(f, w.bottom + 1, c);
+}
+
+void place_cursor(Frame& f) {
+  const Toolkit& t = toolkit();
+  f.cursor_visible = false;
+  const Window* w = t.current;
+  if (w == nullptr || !(w->flags & VCW_CURSOR) || w->focused() == nullptr) return;
+  const auto cell = w->focused()->cursor();
+  if (!cell) return;
+  const int r = cell->first - w->port_row, c = cell->second - w->port_col;
+  if (r < 0 || r >= w->inner_rows() || c < 0 || c >= w->inner_cols()) return;
+  f.cursor_row = w->inner_top() + r;
+  f.cursor_col = w->inner_left() + c;
+  f.cursor_visible = true;
+}
+
+}  // namespace
+
+std::vector<Cell> render_box(const Window& window) {
+  Frame scratch{};
+  draw_window(window, scratch);
+  const int cols = window.right - window.left + 1;
+  std::vector<Cell> cells(static_cast<size_t>(window.bottom - window.top + 1) * cols);
+  for (int r = window.top; r <= window.bottom; ++r)
+    for (int c = window.left; c <= window.right; ++c)
+      if (on_screen(r, c))
+        cells[static_cast<size_t>(r - window.top) * cols + (c - window.left)] = scratch.at(r, c);
+  return cells;
+}
+
+const Frame& composed_frame() {
+  Toolkit& t = toolkit();
+  if (t.dirty) {
+    t.frame = t.base;
+    for (const auto& w : t.windows) {
+      if (w->off_count > 0 && !w->off_snapshot.empty())
+        paint_box(*w, w->off_snapshot, t.frame);
+      else
+        draw_window(*w, t.frame);
+      if (w->flags & VCW_SHADOW) draw_shadow(*w, t.frame);
+    }
+    t.dirty = false;
+  }
+  // The cursor follows focus, which moves without touching any cell.
+  place_cursor(t.frame);
+  return t.frame;
+}
+
+void present_frame(bool force_full) {
+  const Frame& f = composed_frame();
+  if (Backend* b = backend()) b->present(f, force_full);
+}
+
+Cell screen_cell(int row, int col) {
+  if (!on_screen(row, col)) return Cell{};
+  return composed_frame().at(row, col);
+}
+
+std::string screen_text(int row, int col, int len) {
+  std::string out;
+  const Frame& f = composed_frame();
+  for (int c = col; c < col + len; ++c)
+    out += on_screen(row, c) ? utf8_encode(cp437_to_unicode(f.at(row, c).ch)) : " ";
+  return out;
+}
+
+std::string screen_text(int row) { return screen_text(row, 0, kScreenCols); }
+
+}  // namespace vk

@@ -1,0 +1,49 @@
+// Numeric entry field: a signed number typed digit by digit into a field as
+// wide as its mask, shown right-justified.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "toolkit/object.h"
+
+namespace vk {
+
+// High-word flags of entry fields.
+enum : uint32_t {
+  kFieldInt16 = 0x10000000,         // the bound variable is a 16-bit int
+  kFieldReplaceFirst = 0x00080000,  // the first digit after taking the focus replaces the value
+};
+
+class EntryField final : public Object {
+ public:
+  EntryField(Window* window, int row, int col, int16_t* var, std::string mask, uint32_t flags,
+             const ColorScheme* scheme);
+
+  int width() const override { return width_; }
+  void draw() override;
+  bool key(int code) override;
+  void commit() override;
+  void focus_changed(bool gained) override;
+  std::optional<std::pair<int, int>> cursor() const override;
+
+  // Takes the value of the 16-bit variable at the address (vcPutFldBuf).
+  void load(const int16_t* address);
+  int value() const;
+  std::string shown() const;  // exactly width() characters
+
+ private:
+  // False, changing nothing, when the result would not fit the width.
+  bool set(bool negative, std::string digits);
+  std::string text() const;  // sign and digits, "0" for zero
+
+  int16_t* var_;
+  int width_;
+  bool negative_ = false;
+  std::string digits_;  // no leading zeros; empty for 0
+  bool armed_ = false;
+};
+
+}  // namespace vk

@@ -1,0 +1,179 @@
+// The event loop, the key wait, and turning back-end input into messages.
+#include <algorithm>
+
+#include "toolkit/backend.h"
+#include "toolkit/compose.h"
+#include "toolkit/form.h"
+#include "toolkit/messages.h"
+#include "toolkit/toolkit_state.h"
+#include "toolkit/vc.h"
+
+namespace vk {
+namespace {
+
+int mouse_message(Event::Type type) {
+  switch (type) {
+    case Event::Type::Press: return VCM_MOUSE_PRESS;
+    case Event::Type::Release: return VCM_MOUSE_RELEASE;
+    case Event::Type::Drag: return VCM_MOUSE_DRAG;
+    case Event::Type::Move: return VCM_MOUSE_MOVE;
+    case Event::Type::DoubleClick: return VCM_MOUSE_DOUBLE;
+    default: return 0;
+  }
+}
+
+// Where a key goes: the focused object of the current window while its
+// form is started, else the current window.
+Target* key_target() {
+  Window* w = toolkit().current;
+  if (w == nullptr) return nullptr;
+  if (w->form.started && w->focused() != nullptr) return w->focused();
+  return w;
+}
+
+// The topmost window whose outer box holds the cell; the status line never
+// takes the mouse.
+Window* window_at(int row, int col) {
+  auto& ws = toolkit().windows;
+  for (auto it = ws.rbegin(); it != ws.rend(); ++it) {
+    Window* w = it->get();
+    if (!w->is_status && row >= w->top && row <= w->bottom && col >= w->left && col <= w->right)
+      return w;
+  }
+  return nullptr;
+}
+
+Object* object_at(Window* w, int row, int col) {
+  const int r = row - w->inner_top(), c = col - w->inner_left();
+  if (r < 0 || r >= w->inner_rows() || c < 0 || c >= w->inner_cols()) return nullptr;
+  const int br = r + w->port_row, bc = c + w->port_col;
+  auto& objs = w->form.objects;
+  for (auto it = objs.rbegin(); it != objs.rend(); ++it)
+    if ((*it)->contains(br, bc)) return it->get();
+  return nullptr;
+}
+
+void dispatch_mouse(int msg, int row, int col) {
+  Toolkit& t = toolkit();
+  const bool press = msg == VCM_MOUSE_PRESS || msg == VCM_MOUSE_DOUBLE;
+  // Drags and the release belong to whatever the press began on, wherever
+  // the pointer is by then.
+  if ((msg == VCM_MOUSE_DRAG || msg == VCM_MOUSE_RELEASE) && t.capture != nullptr &&
+      is_alive(t.capture)) {
+    Target* target = t.capture;
+    if (msg == VCM_MOUSE_RELEASE) t.capture = nullptr;
+    deliver(msg, target, row, col, 0);
+    return;
+  }
+  Window* w = window_at(row, col);
+  if (w == nullptr) {
+    if (msg == VCM_MOUSE_RELEASE) t.capture = nullptr;
+    return;
+  }
+  if (press && t.current != w) {
+    deliver(VCM_SELECT, w, 0, 0, 0);
+    if (!is_alive(w)) return;
+  }
+  Object* obj = object_at(w, row, col);
+  if (obj == nullptr && msg == VCM_MOUSE_MOVE) return;
+  if (obj != nullptr && press && obj->can_focus() && w->form.started &&
+      w->focused() != obj) {
+    deliver(VCM_FOCUS, obj, 0, 0, 0);
+    if (!is_alive(obj)) return;
+  }
+  Target* target = obj ? static_cast<Target*>(obj) : w;
+  if (press) t.capture = target;
+  deliver(msg, target, row, col, 0);
+  if (msg == VCM_MOUSE_RELEASE) t.capture = nullptr;
+}
+
+// One back-end event into messages. False when input has ended.
+bool dispatch_event(const Event& e) {
+  Toolkit& t = toolkit();
+  switch (e.type) {
+    case Event::Type::Key:
+      if (Target* target = key_target()) deliver(VCM_KEY, target, e.key, 0, 0);
+      return true;
+    case Event::Type::Redraw:
+      present_frame(true);
+      return true;
+    case Event::Type::Terminate:
+      t.terminated = true;
+      return false;
+    default:
+      dispatch_mouse(mouse_message(e.type), e.row, e.col);
+      return true;
+  }
+}
+
+std::optional<Event> next_event() {
+  present_frame(false);
+  Backend* b = backend();
+  return b ? b->wait_event() : std::nullopt;
+}
+
+}  // namespace
+
+}  // namespace vk
+
+using vk::Event;
+using vk::toolkit;
+
+int vcProcessEvents() {
+  vk::Toolkit& t = toolkit();
+  t.quit = false;
+  while (!t.terminated) {
+    vk::free_closed_windows();
+    while (!t.queue.empty()) {
+      const vk::Message m = t.queue.front();
+      t.queue.pop_front();
+      vk::deliver(m.msg, m.target, m.p1, m.p2, m.p3);
+      if (t.quit || t.terminated) {
+        t.quit = false;
+        return 0;
+      }
+    }
+    const auto e = vk::next_event();
+    if (!e || !vk::dispatch_event(*e)) return 0;
+    if (t.quit) {
+      t.quit = false;
+      return 0;
+    }
+  }
+  return 0;
+}
+
+int vcGetOne(VCMSG* buffer) {
+  vk::Toolkit& t = toolkit();
+  while (!t.terminated) {
+    if (!t.queue.empty()) {
+      const vk::Message m = t.queue.front();
+      t.queue.pop_front();
+      // Only keys, mouse messages and quit end the wait; the rest is dropped.
+      if (m.msg != VCM_KEY && m.msg != VCM_QUIT && !vk::is_mouse_message(m.msg)) continue;
+      if (buffer) *buffer = VCMSG{m.msg, m.target, m.p1, m.p2, m.p3};
+      if (m.msg == VCM_KEY) return m.p1 & 0xFFFF;
+      return m.msg == VCM_QUIT ? 0 : m.msg;
+    }
+    const auto e = vk::next_event();
+    if (!e) break;
+    switch (e->type) {
+      case Event::Type::Key:
+        if (buffer) *buffer = VCMSG{VCM_KEY, vk::key_target(), e->key, 0, 0};
+        return e->key;
+      case Event::Type::Redraw:
+        vk::present_frame(true);
+        continue;
+      case Event::Type::Terminate:
+        t.terminated = true;
+        break;
+      default: {
+        const int msg = vk::mouse_message(e->type);
+        if (buffer) *buffer = VCMSG{msg, nullptr, e->row, e->col, 0};
+        return msg;
+      }
+    }
+  }
+  if (buffer) *buffer = VCMSG{};
+  return 0;
+}

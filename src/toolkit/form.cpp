@@ -1,0 +1,122 @@
+#include "toolkit/form.h"
+
+#include "toolkit/toolkit_state.h"
+#include "toolkit/vc.h"
+
+namespace vk {
+namespace {
+
+int index_of(const Window* w, const Object* o) {
+  const auto& objs = w->form.objects;
+  for (size_t i = 0; i < objs.size(); ++i)
+    if (objs[i].get() == o) return static_cast<int>(i);
+  return -1;
+}
+
+// Index of the first object of the group holding object i.
+int group_start(const Window* w, int i) {
+  while (i > 0 && !(w->form.objects[i]->flags & kGroupStart)) --i;
+  return i;
+}
+
+// First focusable object of the group starting at index g, or -1.
+int focusable_in_group(const Window* w, int g) {
+  const auto& objs = w->form.objects;
+  for (int i = g; i < static_cast<int>(objs.size()); ++i) {
+    if (i > g && (objs[i]->flags & kGroupStart)) break;
+    if (objs[i]->can_focus()) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+Object* add_object(Window* window, std::unique_ptr<Object> object) {
+  if (window == nullptr || object == nullptr) return nullptr;
+  Object* o = object.get();
+  window->form.objects.push_back(std::move(object));
+  o->draw();
+  return o;
+}
+
+void show_status_of(const Object* object) {
+  if (toolkit().status == nullptr || object == nullptr) return;
+  vcStatSay(object->status, toolkit().status->text_attr());
+}
+
+int focus_object(Object* obj) {
+  if (obj == nullptr || !is_alive(obj)) return 1;
+  Window* w = obj->win;
+  if (!w->form.started || !obj->can_focus()) return 1;
+  Object* old = w->focused();
+  w->form.focus = index_of(w, obj);
+  if (old != nullptr && old != obj) old->focus_changed(false);
+  if (toolkit().current != w) {
+    select_window(w);  // draws the new focus and shows its status text
+  } else {
+    if (old != obj) obj->focus_changed(true);
+    show_status_of(obj);
+  }
+  return 0;
+}
+
+int start_form(Window* w, int index) {
+  if (w == nullptr || w->form.started) return 0;
+  w->form.started = true;
+  const auto& objs = w->form.objects;
+  if (index >= 1 && index <= static_cast<int>(objs.size()) && objs[index - 1]->can_focus()) {
+    focus_object(objs[index - 1].get());
+    return 0;
+  }
+  for (const auto& o : objs)
+    if (o->can_focus()) {
+      focus_object(o.get());
+      break;
+    }
+  return 0;
+}
+
+int end_form(Window* w) {
+  if (w == nullptr) return 0;
+  // Index loop: a commit may reach back into the form.
+  for (size_t i = 0; i < w->form.objects.size(); ++i)
+    vcSendMsg(VCM_COMMIT, w->form.objects[i].get(), 0, 0, 0);
+  w->form.started = false;
+  return 0;
+}
+
+void step_focus(Window* w, int direction) {
+  const int n = static_cast<int>(w->form.objects.size());
+  if (n == 0 || w->form.focus < 0) return;
+  int g = group_start(w, w->form.focus);
+  for (int tries = 0; tries < n; ++tries) {
+    if (direction > 0) {
+      int i = g + 1;
+      while (i < n && !(w->form.objects[i]->flags & kGroupStart)) ++i;
+      g = i < n ? i : 0;
+    } else {
+      g = group_start(w, g > 0 ? g - 1 : n - 1);
+    }
+    const int target = focusable_in_group(w, g);
+    if (target >= 0) {
+      if (target != w->form.focus) vcSendMsg(VCM_FOCUS, w->form.objects[target].get(), 0, 0, 0);
+      return;
+    }
+  }
+}
+
+}  // namespace vk
+
+int vcStartForm(VCWIN win, VCOBJ first) {
+  int index = 0;
+  if (win != nullptr && first != nullptr) {
+    const auto& objs = win->form.objects;
+    for (size_t i = 0; i < objs.size(); ++i)
+      if (objs[i].get() == first) index = static_cast<int>(i) + 1;
+  }
+  return vcSendMsg(VCM_STARTFORM, win, index, 0, 0);
+}
+
+int vcEndForm(VCWIN win) { return vcPostMsg(VCM_ENDFORM, win, 0, 0, 0); }
+
+void vcSetHelpHandler(VcHelpHandler handler) { vk::toolkit().help = handler; }

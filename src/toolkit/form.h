@@ -1,0 +1,38 @@
+// Forms and focus: the pieces the default window filter is made of, and the
+// way an object kind puts a new object into a window's form.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "toolkit/object.h"
+#include "toolkit/window.h"
+
+namespace vk {
+
+// Appends the object to the window's form (creation order is focus order)
+// and draws it. Returns the object, owned by the form.
+Object* add_object(Window* window, std::unique_ptr<Object> object);
+
+// Message 301: 0 when the object took the focus, non-zero when refused.
+int focus_object(Object* object);
+// Message 110: start the form; p1 is a 1-based form index, 0 the first
+// object that can take the focus. Nothing when already started.
+int start_form(Window* window, int index);
+// Message 114: every object commits (108), then the form is not started.
+int end_form(Window* window);
+// Tab (+1) and Shift-Tab (-1): the first focusable object of the next or
+// previous group, wrapping.
+void step_focus(Window* window, int direction);
+
+// A new window on top that becomes the current window.
+Window* open_window(std::unique_ptr<Window> window);
+// Message 901: current and on top.
+int select_window(Window* window);
+// Message 903: removed from the screen with its objects.
+int close_window(Window* window);
+
+// The status line shows the object's status text (blank without one).
+void show_status_of(const Object* object);
+
+}  // namespace vk

@@ -1,0 +1,45 @@
+// List box: a frame around `rows` item rows of `width` columns, one item
+// highlighted. The bound variable gets the highlight (1-based) only on commit.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "toolkit/object.h"
+#include "toolkit/scheme.h"
+
+namespace vk {
+
+class ListBox final : public Object {
+ public:
+  ListBox(Window* window, int row, int col, int item_width, int rows,
+          std::vector<std::string> items, uint32_t flags, int16_t* var,
+          const ColorScheme* scheme, const Border* frame);
+
+  int width() const override { return item_width_ + (frame_ ? 2 : 0); }
+  int height() const override { return rows_ + (frame_ ? 2 : 0); }
+  void draw() override;
+  bool key(int code) override;
+  void mouse(int msg, int r, int c) override;
+  void commit() override;
+
+  int highlight() const { return highlight_; }  // 0-based
+  int first_visible() const { return top_; }
+
+ private:
+  void move_highlight(int to);
+  void scroll_to(int top);
+  int max_top() const;
+  bool has_bar() const;
+
+  int item_width_, rows_;
+  std::vector<std::string> items_;
+  int16_t* var_;
+  const Border* frame_;
+  int highlight_ = 0;
+  int top_ = 0;
+  bool dragging_ = false;
+};
+
+}  // namespace vk

@@ -1,0 +1,52 @@
+#include "toolkit/push_button.h"
+
+#include "toolkit/form.h"
+#include "toolkit/vc.h"
+
+namespace vk {
+
+PushButton::PushButton(Window* window, int row_, int col_, std::string label, uint32_t flags_,
+                       const ColorScheme* scheme_)
+    : Object(window, row_, col_, flags_, scheme_ ? scheme_ : scheme_by_id(10)),
+      label_(std::move(label)) {
+  id = 11;
+}
+
+void PushButton::draw() {
+  const uint8_t attr =
+      (flags & kDisabled) ? scheme->attr(3) : has_focus() ? scheme->attr(1) : scheme->attr(2);
+  win->put_text(row, col, label_, attr);
+}
+
+bool PushButton::key(int code) {
+  if (code != vckey.retkey && code != ' ') return false;
+  vcSendMsg(VCM_ACTIVATE, this, 0, 0, 0);
+  return true;
+}
+
+void PushButton::mouse(int msg, int r, int c) {
+  // The press has given the focus; the release over the button activates.
+  const bool on_press = (flags & kActivateOnPress) && !(flags & kActivateOnRelease);
+  if (on_press ? msg == VCM_MOUSE_PRESS : msg == VCM_MOUSE_RELEASE) {
+    if (contains(r, c) && has_focus()) vcSendMsg(VCM_ACTIVATE, this, 0, 0, 0);
+  }
+}
+
+void PushButton::activate() {
+  // The handler may close the button's window: nothing touches this after.
+  if (handler) handler(this);
+}
+
+}  // namespace vk
+
+VCOBJ vcPushBtnX(VCWIN win, int row, int col, std::string_view label, VcHandler fn,
+                 uint32_t flags, void* user, std::string_view status, std::string_view help,
+                 VCCOLOR scheme) {
+  if (win == nullptr) return nullptr;
+  auto b = std::make_unique<vk::PushButton>(win, row, col, std::string(label), flags, scheme);
+  b->handler = fn;
+  b->user = user;
+  b->status = std::string(status);
+  b->help = std::string(help);
+  return vk::add_object(win, std::move(b));
+}

@@ -1,0 +1,25 @@
+// Push button: its label on one row; activation calls its handler.
+#pragma once
+
+#include <string>
+
+#include "toolkit/object.h"
+
+namespace vk {
+
+class PushButton final : public Object {
+ public:
+  PushButton(Window* window, int row, int col, std::string label, uint32_t flags,
+             const ColorScheme* scheme);
+
+  int width() const override { return static_cast<int>(label_.size()); }
+  void draw() override;
+  bool key(int code) override;
+  void mouse(int msg, int r, int c) override;
+  void activate() override;
+
+ private:
+  std::string label_;
+};
+
+}  // namespace vk

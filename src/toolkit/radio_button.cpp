@@ -1,0 +1,66 @@
+#include "toolkit/radio_button.h"
+
+#include "toolkit/form.h"
+#include "toolkit/vc.h"
+
+namespace vk {
+
+RadioButton::RadioButton(Window* window, int row_, int col_, std::string label, uint32_t flags_,
+                         int16_t* var, const ColorScheme* scheme_)
+    : Object(window, row_, col_, flags_, scheme_ ? scheme_ : scheme_by_id(11)),
+      label_(std::move(label)),
+      var_(var) {}
+
+void RadioButton::draw() {
+  const uint8_t attr = (flags & kDisabled) ? scheme->attr(3) : scheme->attr(2);
+  const bool marked = var_ != nullptr && *var_ != 0;
+  win->put_text(row, col, "( ) ", attr);
+  win->put_text(row, col + 4, label_, attr);
+  // Focus shows in the mark cell alone.
+  win->put(row, col + 1, marked ? '*' : ' ', has_focus() ? scheme->attr(1) : attr);
+}
+
+bool RadioButton::key(int code) {
+  if (code != ' ') return false;
+  vcSendMsg(VCM_ACTIVATE, this, 0, 0, 0);
+  return true;
+}
+
+void RadioButton::mouse(int msg, int r, int c) {
+  const bool on_press = (flags & kActivateOnPress) != 0;
+  if (on_press ? (msg == VCM_MOUSE_PRESS || msg == VCM_MOUSE_DOUBLE)
+               : (msg == VCM_MOUSE_RELEASE && contains(r, c) && has_focus()))
+    vcSendMsg(VCM_ACTIVATE, this, 0, 0, 0);
+}
+
+void RadioButton::activate() {
+  // Buttons of one group are exclusive; a group of one clears nothing.
+  const auto& objs = win->form.objects;
+  int self = 0;
+  while (objs[self].get() != this) ++self;
+  int first = self;
+  while (first > 0 && !(objs[first]->flags & kGroupStart)) --first;
+  for (int i = first; i < static_cast<int>(objs.size()); ++i) {
+    if (i > first && (objs[i]->flags & kGroupStart)) break;
+    auto* other = dynamic_cast<RadioButton*>(objs[i].get());
+    if (other != nullptr && other != this && other->var_ != nullptr && *other->var_ != 0) {
+      *other->var_ = 0;
+      other->draw();
+    }
+  }
+  if (var_ != nullptr) *var_ = 1;
+  draw();
+  if (handler) handler(this);
+}
+
+}  // namespace vk
+
+VCOBJ vcRadioBtn(int row, int col, std::string_view label, VcHandler fn, uint32_t flags,
+                 int16_t* var) {
+  VCWIN win = vcCurrentWin();
+  if (win == nullptr) return nullptr;
+  auto b = std::make_unique<vk::RadioButton>(win, row, col, std::string(label), flags, var,
+                                             nullptr);
+  b->handler = fn;
+  return vk::add_object(win, std::move(b));
+}

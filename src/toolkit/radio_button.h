@@ -1,0 +1,27 @@
+// Radio button: "( ) label", marked with "*" while its variable is not 0.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "toolkit/object.h"
+
+namespace vk {
+
+class RadioButton final : public Object {
+ public:
+  RadioButton(Window* window, int row, int col, std::string label, uint32_t flags, int16_t* var,
+              const ColorScheme* scheme);
+
+  int width() const override { return static_cast<int>(label_.size()) + 4; }
+  void draw() override;
+  bool key(int code) override;
+  void mouse(int msg, int r, int c) override;
+  void activate() override;
+
+ private:
+  std::string label_;
+  int16_t* var_;
+};
+
+}  // namespace vk

@@ -1,0 +1,37 @@
+// Mouse reports of the terminal turned into the toolkit's mouse events.
+// Curses is asked for raw presses and releases only (its click merging loses
+// clicks), so drags and double clicks are told apart here. Pure: the time of
+// each report is passed in.
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+#include "toolkit/backend.h"
+
+namespace vk::term {
+
+enum class MouseReport {
+  Press,    // left button down; with the button already down, the pointer moved
+  Release,  // left button up
+  Motion,   // pointer moved
+};
+
+class MouseTracker {
+ public:
+  // A second press at the same cell within this time is a double click.
+  static constexpr std::chrono::milliseconds kDoubleClick{400};
+
+  // The event for a report at a screen cell (0-based), if it makes one.
+  // Reports outside the 80x25 screen make none.
+  std::optional<Event> feed(MouseReport report, int row, int col, std::chrono::milliseconds now);
+
+ private:
+  bool held_ = false;
+  int row_ = -1, col_ = -1;  // cell of the last event delivered
+  bool press_counts_ = false;  // the last press may begin a double click
+  int press_row_ = -1, press_col_ = -1;
+  std::chrono::milliseconds press_time_{};
+};
+
+}  // namespace vk::term

@@ -1,0 +1,361 @@
+#include "toolkit/terminal/terminal_backend.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "toolkit/cp437.h"
+#include "toolkit/terminal/attributes.h"
+#include "toolkit/terminal/frame_diff.h"
+#include "toolkit/terminal/glyphs.h"
+#include "toolkit/terminal/signals.h"
+
+namespace vk {
+namespace {
+
+// Raw presses and releases only: with the click bits ncurses merges reports
+// that arrive together into clicks and double clicks, and loses some.
+constexpr mmask_t kMouseMask =
+    BUTTON1_PRESSED | BUTTON1_RELEASED | REPORT_MOUSE_POSITION | BUTTON4_PRESSED | BUTTON5_PRESSED;
+
+// ncurses' terminfo turns on button reporting only; moves need any-motion mode.
+constexpr char kAnyMotionOn[] = "\033[?1003h";
+constexpr char kAnyMotionOff[] = "\033[?1003l";
+
+// Input that is readable yet gives nothing this many times in a row has ended.
+constexpr int kEmptyReadLimit = 100;
+
+void write_tty(const char* text) {
+  size_t left = std::strlen(text);
+  while (left > 0) {
+    const ssize_t n = write(STDOUT_FILENO, text, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    text += n;
+    left -= static_cast<size_t>(n);
+  }
+}
+
+std::chrono::milliseconds now_ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now().time_since_epoch());
+}
+
+bool no_color_requested() {
+  const char* value = std::getenv("NO_COLOR");
+  return value != nullptr && *value != '\0';
+}
+
+}  // namespace
+
+TerminalBackend::~TerminalBackend() { stop(); }
+
+void TerminalBackend::start() {
+  if (started_) return;
+  std::setlocale(LC_ALL, "");
+  utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+
+  if (!term::install_signal_handlers(STDOUT_FILENO)) {
+    std::fprintf(stderr, "vekstudy: cannot set up signal handling: %s\n", std::strerror(errno));
+    std::exit(1);
+  }
+  undo_.push_back([] { term::restore_signal_handlers(); });
+
+  screen_ = newterm(nullptr, stdout, stdin);
+  if (screen_ == nullptr) {
+    for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) (*it)();
+    undo_.clear();
+    const char* name = std::getenv("TERM");
+    std::fprintf(stderr, "vekstudy: cannot use the terminal (TERM=%s)\n", name ? name : "");
+    std::exit(1);
+  }
+  undo_.push_back([this] {
+    endwin();
+    delscreen(screen_);
+    screen_ = nullptr;
+  });
+  started_ = true;
+  set_up_terminal();
+}
+
+void TerminalBackend::set_up_terminal() {
+  cbreak();  // keeps ISIG: Ctrl-C and Ctrl-Z stay signals
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  nodelay(stdscr, TRUE);  // wait_event blocks in poll(), never in curses
+  typeahead(-1);          // draw whole frames even while keys are pending
+  if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
+
+  mono_ = no_color_requested() || !has_colors();
+  if (!mono_) {
+    start_color();
+    colors_ = COLORS >= 16 && COLOR_PAIRS > 128 ? 16 : 8;
+  }
+
+  mouse_ = mousemask(kMouseMask, nullptr) != 0 && has_mouse();
+  mouseinterval(0);  // no click timer: a press is answered at once
+
+  curs_set(0);
+  undo_.push_back([] { curs_set(1); });
+
+  erase();
+  refresh();
+  if (mouse_) {
+    write_tty(kAnyMotionOn);
+    undo_.push_back([] { write_tty(kAnyMotionOff); });
+  }
+
+  fits_ = fits();
+  full_next_ = true;
+  if (!fits_) show_size_notice();
+}
+
+void TerminalBackend::stop() {
+  if (!started_) return;
+  for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) (*it)();
+  undo_.clear();
+  started_ = false;
+  pending_.clear();
+  keys_ = {};
+  mouse_tracker_ = {};
+  pairs_ = {};
+  next_pair_ = 1;
+  std::fflush(stdout);
+}
+
+bool TerminalBackend::fits() const { return LINES >= kScreenRows && COLS >= kScreenCols; }
+
+void TerminalBackend::show_size_notice() {
+  const std::string need = "vekstudy needs 80x25;";
+  const std::string have = "this terminal is " + std::to_string(COLS) + "x" + std::to_string(LINES);
+  erase();
+  attrset(A_NORMAL);
+  if (COLS >= static_cast<int>(need.size() + 1 + have.size())) {
+    mvaddnstr(0, 0, (need + " " + have).c_str(), COLS);
+  } else {
+    mvaddnstr(0, 0, need.c_str(), COLS);
+    if (LINES > 1) mvaddnstr(1, 0, have.c_str(), COLS);
+  }
+  curs_set(0);
+  refresh();
+  full_next_ = true;
+}
+
+short TerminalBackend::color_pair(int fg, int bg) {
+  const int key = bg * 16 + fg;
+  if (pairs_[key] == 0) {
+    if (next_pair_ >= COLOR_PAIRS) return 0;  // out of pairs: the terminal's default colours
+    init_pair(next_pair_, static_cast<short>(fg), static_cast<short>(bg));
+    pairs_[key] = next_pair_++;
+  }
+  return pairs_[key];
+}
+
+void TerminalBackend::draw_cell(int row, int col, Cell cell) {
+  attr_t attrs = A_NORMAL;
+  short pair = 0;
+  uint8_t ch = cell.ch;
+  if (mono_) {
+    const auto style = term::mono_style(cell.attr);
+    if (style.blank) ch = ' ';
+    if (style.reverse) attrs |= A_REVERSE;
+    if (style.bold) attrs |= A_BOLD;
+    if (style.underline) attrs |= A_UNDERLINE;
+    if (style.blink) attrs |= A_BLINK;
+  } else {
+    const auto style = term::color_style(cell.attr, colors_);
+    pair = color_pair(style.fg, style.bg);
+    if (style.bold) attrs |= A_BOLD;
+    if (style.blink) attrs |= A_BLINK;
+  }
+
+  if (utf8_) {
+    // Every byte is shown as its glyph: bank texts never reach the terminal raw.
+    const wchar_t text[2] = {static_cast<wchar_t>(cp437_to_unicode(ch)), L'\0'};
+    cchar_t cc;
+    setcchar(&cc, text, attrs, pair, nullptr);
+    mvadd_wch(row, col, &cc);
+  } else {
+    const auto glyph = term::fallback_glyph(ch);
+    chtype c = glyph.line_drawing ? NCURSES_ACS(glyph.ch) : static_cast<unsigned char>(glyph.ch);
+    if (c == 0) c = static_cast<unsigned char>(glyph.ascii);
+    mvaddch(row, col, c | attrs | COLOR_PAIR(pair));
+  }
+}
+
+void TerminalBackend::draw_row(const Frame& frame, int row, int first, int last) {
+  for (int col = first; col <= last; ++col) draw_cell(row, col, frame.at(row, col));
+}
+
+void TerminalBackend::show_cursor(const Frame& frame) {
+  const bool inside = frame.cursor_row >= 0 && frame.cursor_row < kScreenRows &&
+                      frame.cursor_col >= 0 && frame.cursor_col < kScreenCols;
+  if (frame.cursor_visible && inside) {
+    curs_set(1);
+    move(frame.cursor_row, frame.cursor_col);
+  } else {
+    curs_set(0);
+  }
+}
+
+void TerminalBackend::present(const Frame& frame, bool force_full) {
+  wanted_ = frame;
+  if (!started_ || !fits_) return;
+  const bool full = full_next_ || (force_full && !fresh_);
+  fresh_ = false;
+  if (full) {
+    clearok(curscr, TRUE);
+    for (int row = 0; row < kScreenRows; ++row) draw_row(frame, row, 0, kScreenCols - 1);
+  } else {
+    for (int row = 0; row < kScreenRows; ++row) {
+      if (auto damage = term::row_damage(shown_, frame, row))
+        draw_row(frame, row, damage->first, damage->last);
+    }
+  }
+  show_cursor(frame);
+  refresh();
+  shown_ = frame;
+  full_next_ = false;
+}
+
+void TerminalBackend::clear_screen() {
+  if (!started_) return;
+  attrset(A_NORMAL);
+  erase();
+  refresh();
+  full_next_ = true;
+}
+
+bool TerminalBackend::on_resize() {
+  struct winsize size {};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+    resize_term(size.ws_row, size.ws_col);
+  if (!fits()) {
+    fits_ = false;
+    show_size_notice();
+    return false;
+  }
+  fits_ = true;
+  // Draw the last frame at once; the Redraw event that follows then finds it
+  // fresh and does not send it a second time.
+  erase();
+  present(wanted_, true);
+  fresh_ = true;
+  return true;
+}
+
+void TerminalBackend::suspend() {
+  // Give the terminal back as it was found, stop, and take it again.
+  if (mouse_) write_tty(kAnyMotionOff);
+  curs_set(1);
+  endwin();
+  term::stop_process();
+  refresh();
+  if (mouse_) {
+    mousemask(kMouseMask, nullptr);
+    write_tty(kAnyMotionOn);
+  }
+  keys_ = {};
+  mouse_tracker_ = {};
+  full_next_ = true;
+}
+
+void TerminalBackend::on_mouse() {
+  MEVENT event;
+  if (getmouse(&event) != OK) return;
+  const auto now = now_ms();
+  auto feed = [&](term::MouseReport report) {
+    auto e = mouse_tracker_.feed(report, event.y, event.x, now);
+    if (e && fits_) pending_.push_back(*e);
+  };
+  const bool press = (event.bstate & BUTTON1_PRESSED) != 0;
+  const bool release = (event.bstate & BUTTON1_RELEASED) != 0;
+  if (press) feed(term::MouseReport::Press);
+  if (release) feed(term::MouseReport::Release);
+  if (!press && !release && (event.bstate & REPORT_MOUSE_POSITION) != 0)
+    feed(term::MouseReport::Motion);
+  // The wheel has no meaning on this screen; its reports are taken and dropped.
+}
+
+void TerminalBackend::read_input() {
+  bool first = true;
+  for (;;) {
+    wint_t ch = 0;
+    const int result = wget_wch(stdscr, &ch);
+    if (result == ERR) {
+      empty_reads_ = first ? empty_reads_ + 1 : 0;
+      break;
+    }
+    first = false;
+    const bool key_code = result == KEY_CODE_YES;
+    if (key_code && (ch == KEY_MOUSE || ch == KEY_RESIZE)) {
+      if (auto esc = keys_.flush()) pending_.push_back(Event{Event::Type::Key, *esc});
+      if (ch == KEY_MOUSE) {
+        on_mouse();
+      } else if (on_resize()) {
+        pending_.push_back(Event{Event::Type::Redraw});
+      }
+      continue;
+    }
+    for (int key : keys_.feed(static_cast<int>(ch), key_code))
+      pending_.push_back(Event{Event::Type::Key, key});
+  }
+  if (auto esc = keys_.flush()) pending_.push_back(Event{Event::Type::Key, *esc});
+}
+
+std::optional<Event> TerminalBackend::wait_event() {
+  if (!started_) return std::nullopt;
+  for (;;) {
+    if (const int sig = term::take_terminate_signal(); sig != 0) terminated_ = true;
+    if (terminated_) return Event{Event::Type::Terminate};
+    if (term::take_stop_request()) {
+      suspend();
+      on_resize();  // the size may have changed meanwhile; draws the frame whole
+      return Event{Event::Type::Redraw};
+    }
+    if (term::take_resize() && on_resize()) return Event{Event::Type::Redraw};
+    if (!pending_.empty()) {
+      const Event event = pending_.front();
+      pending_.pop_front();
+      return event;
+    }
+
+    read_input();
+    if (!pending_.empty()) continue;
+    if (empty_reads_ >= kEmptyReadLimit) {
+      terminated_ = true;  // input has ended (the terminal went away)
+      continue;
+    }
+
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {term::signal_wake_fd(), POLLIN, 0}};
+    const int n = poll(fds, 2, -1);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      terminated_ = true;
+      continue;
+    }
+    if (fds[1].revents != 0) term::drain_signal_wake_fd();
+    if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+      read_input();  // what is left, then the end
+      terminated_ = true;
+    } else if ((fds[0].revents & POLLIN) == 0) {
+      empty_reads_ = 0;  // woken by a signal, not by input
+    }
+  }
+}
+
+std::unique_ptr<Backend> make_terminal_backend() { return std::make_unique<TerminalBackend>(); }
+
+}  // namespace vk

@@ -1,0 +1,74 @@
+// The back end that shows the screen on a real terminal through ncurses and
+// reads its keyboard and mouse.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "toolkit/backend.h"
+#include "toolkit/terminal/keys.h"
+#include "toolkit/terminal/mouse.h"
+
+struct screen;  // ncurses' SCREEN
+
+namespace vk {
+
+class TerminalBackend final : public Backend {
+ public:
+  TerminalBackend() = default;
+  ~TerminalBackend() override;
+  TerminalBackend(const TerminalBackend&) = delete;
+  TerminalBackend& operator=(const TerminalBackend&) = delete;
+
+  void start() override;
+  void stop() override;
+  bool monochrome() const override { return mono_; }
+  void present(const Frame& frame, bool force_full) override;
+  std::optional<Event> wait_event() override;
+  void clear_screen() override;
+
+ private:
+  void set_up_terminal();
+  void read_input();
+  void on_mouse();
+  bool on_resize();  // true when the screen fits and was drawn whole again
+  void suspend();
+  bool fits() const;
+  void show_size_notice();
+  void draw_row(const Frame& frame, int row, int first, int last);
+  void draw_cell(int row, int col, Cell cell);
+  short color_pair(int fg, int bg);
+  void show_cursor(const Frame& frame);
+
+  ::screen* screen_ = nullptr;
+  bool started_ = false;
+  bool mono_ = false;
+  bool utf8_ = true;
+  bool mouse_ = false;
+  int colors_ = 8;
+  bool fits_ = true;
+  bool full_next_ = true;  // the terminal does not show shown_: repaint whole
+  bool fresh_ = false;     // just drawn whole by the back end itself
+  bool terminated_ = false;
+  int empty_reads_ = 0;
+  Frame wanted_{};  // the last frame asked for
+  Frame shown_{};   // what the terminal shows
+  std::array<short, 256> pairs_{};
+  short next_pair_ = 1;
+  term::KeyDecoder keys_;
+  term::MouseTracker mouse_tracker_;
+  std::deque<Event> pending_;
+  // Steps that undo what start() turned on, run last to first on every way out.
+  std::vector<std::function<void()>> undo_;
+};
+
+std::unique_ptr<Backend> make_terminal_backend();
+
+}  // namespace vk
+
+using vk::make_terminal_backend;
+using vk::TerminalBackend;

@@ -1,0 +1,125 @@
+#include "toolkit/text_editor.h"
+
+#include <memory>
+#include <string>
+
+#include "toolkit/form.h"
+#include "toolkit/vc.h"
+#include "toolkit/window.h"
+
+namespace vk {
+
+TextEditor::TextEditor(Window* window, int row_, int col_, int width_, int height_, char* field,
+                       int capacity, uint32_t flags_, const ColorScheme* scheme_,
+                       const Border* border)
+    : Object(window, row_, col_, flags_, scheme_ ? scheme_ : scheme_by_id(17)),
+      buffer_(width_, height_, capacity),
+      field_(field),
+      border_(border) {
+  buffer_.load(field_);
+}
+
+void TextEditor::draw() {
+  const uint8_t attr = has_focus() ? scheme->attr(1) : scheme->attr(2);
+  const int w = buffer_.width(), h = buffer_.height();
+  if (border_) {
+    const int bottom = row + h + 1, right = col + w + 1;
+    win->put(row, col, border_->top_left, attr);
+    win->put(row, right, border_->top_right, attr);
+    win->put(bottom, col, border_->bottom_left, attr);
+    win->put(bottom, right, border_->bottom_right, attr);
+    for (int c = col + 1; c < right; ++c) {
+      win->put(row, c, border_->horizontal, attr);
+      win->put(bottom, c, border_->horizontal, attr);
+    }
+    for (int r = row + 1; r < bottom; ++r) {
+      win->put(r, col, border_->vertical, attr);
+      win->put(r, right, border_->vertical, attr);
+    }
+  }
+  const int top = row + inset(), left = col + inset();
+  for (int r = 0; r < h; ++r) {
+    const std::string_view text = buffer_.visible(r);
+    win->put_text(top + r, left, text, attr);
+    for (int c = static_cast<int>(text.size()); c < w; ++c) win->put(top + r, left + c, ' ', attr);
+  }
+}
+
+bool TextEditor::edit(int code) {
+  using Result = TextBuffer::Result;
+  Result result = Result::Done;
+  if (code >= 0x20 && code <= 0xFF && code != 0x7F) {
+    result = buffer_.type(static_cast<unsigned char>(code));
+  } else if (code == vckey.retkey) {
+    result = buffer_.enter();
+  } else if (code == vckey.bksp) {
+    buffer_.backspace();
+  } else if (code == vckey.del) {
+    buffer_.del();
+  } else if (code == vckey.left) {
+    buffer_.left();
+  } else if (code == vckey.right) {
+    buffer_.right();
+  } else if (code == vckey.up) {
+    buffer_.up();
+  } else if (code == vckey.down) {
+    buffer_.down();
+  } else if (code == vckey.pgup) {
+    buffer_.page_up();
+  } else if (code == vckey.pgdn) {
+    buffer_.page_down();
+  } else if (code == vckey.home) {
+    buffer_.home();
+  } else if (code == vckey.end) {
+    buffer_.end();
+  } else if (code == vckey.ins) {
+    buffer_.toggle_insert();
+  } else if (code == vckey.delline) {
+    buffer_.delete_line();
+  } else if (code == vckey.clear) {
+    buffer_.clear();
+  } else if (code == vckey.restore) {
+    buffer_.load(field_);
+  } else {
+    return false;
+  }
+  if (result == Result::Full) vcUrgentMsg(kEditorFullText);
+  return true;
+}
+
+bool TextEditor::key(int code) {
+  if (!edit(code)) return false;
+  draw();
+  return true;
+}
+
+void TextEditor::mouse(int msg, int r, int c) {
+  if (msg != VCM_MOUSE_PRESS && msg != VCM_MOUSE_DOUBLE) return;
+  const int tr = r - row - inset(), tc = c - col - inset();
+  if (tr < 0 || tc < 0 || tr >= buffer_.height() || tc >= buffer_.width()) return;
+  buffer_.click(tr, tc);
+  draw();
+}
+
+void TextEditor::commit() {
+  if (field_) buffer_.commit(field_);
+}
+
+std::optional<std::pair<int, int>> TextEditor::cursor() const {
+  return std::make_pair(row + inset() + buffer_.cursor_row(),
+                        col + inset() + buffer_.cursor_col());
+}
+
+}  // namespace vk
+
+VCOBJ vcTextEdX(VCWIN win, int row, int col, int width, int height, char* field, int capacity,
+                uint32_t flags, VcHandler check, std::string_view status, std::string_view help,
+                VCCOLOR scheme, VCBORDER border) {
+  if (win == nullptr) return nullptr;
+  auto e = std::make_unique<vk::TextEditor>(win, row, col, width, height, field, capacity, flags,
+                                            scheme, border);
+  e->handler = check;
+  e->status = std::string(status);
+  e->help = std::string(help);
+  return vk::add_object(win, std::move(e));
+}

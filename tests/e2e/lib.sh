@@ -1,0 +1,191 @@
+# End-to-end harness: runs a program in a private tmux server on an 80x25 pane.
+# Source it from a test script:
+#
+#   source "$(dirname "$0")/lib.sh"
+#   e2e_start "$dir" "$VEK_BUILD/vekstudy"     # or: e2e_start -e NO_COLOR=1 "$dir" prog args
+#   e2e_wait_for "Quit"
+#   e2e_click 7 12                              # 0-based screen row, column
+#   e2e_send_keys Escape
+#   e2e_wait_exited && e2e_assert_restored
+#   e2e_pass
+#
+# Rows and columns are 0-based screen cells, as everywhere in the project.
+# A failed check prints the screen and ends the script with status 1. Without
+# tmux the script prints SKIP and ends with status 0.
+
+E2E_SOCKET="vek$$"
+E2E_TARGET="e2e:0.0"
+E2E_TMPDIR=""
+E2E_STATUS_FILE=""
+
+if ! command -v tmux >/dev/null 2>&1; then
+  echo "SKIP: tmux is not installed"
+  exit 0
+fi
+
+: "${VEK_BUILD:?VEK_BUILD must name the build directory}"
+: "${VEK_SOURCE:=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}"
+
+e2e_tmux() { tmux -L "$E2E_SOCKET" "$@"; }
+
+e2e_cleanup() {
+  e2e_tmux kill-server >/dev/null 2>&1 || true
+  [[ -n "$E2E_TMPDIR" ]] && rm -rf "$E2E_TMPDIR"
+  return 0
+}
+trap e2e_cleanup EXIT
+
+# A scratch directory, removed at the end.
+e2e_tmpdir() {
+  if [[ -z "$E2E_TMPDIR" ]]; then
+    E2E_TMPDIR="$(mktemp -d "${TMPDIR:-/tmp}/vek-e2e.XXXXXX")"
+  fi
+  echo "$E2E_TMPDIR"
+}
+
+e2e_fail() {
+  echo "FAIL: $*" >&2
+  if e2e_tmux has-session -t e2e 2>/dev/null; then
+    echo "--- screen ---" >&2
+    e2e_screen >&2
+    echo "--------------" >&2
+  fi
+  exit 1
+}
+
+e2e_pass() {
+  echo "PASS: $(basename "$0")"
+  exit 0
+}
+
+# e2e_start [-e VAR=VALUE]... DIR COMMAND [ARGS...]
+# Starts the server and one 80x25 session running COMMAND in DIR, with a clean
+# environment: PATH, HOME, LANG=C.UTF-8, TERM from tmux (xterm-256color), and
+# the -e variables. A small shell waits for the command and keeps the pane
+# open afterwards, so the terminal state it left can still be read (tmux hides
+# the cursor of a dead pane); the exit status goes into a file. A second call
+# in the same script replaces the first session.
+e2e_start() {
+  e2e_tmux kill-server >/dev/null 2>&1 || true
+  local -a extra=()
+  while [[ "${1:-}" == "-e" ]]; do
+    extra+=("$2")
+    shift 2
+  done
+  local dir="$1"
+  shift
+  local tmp
+  tmp="$(e2e_tmpdir)"
+  E2E_STATUS_FILE="$tmp/exit-status"
+  rm -f "$E2E_STATUS_FILE"
+  printf '%s\n' "set -g default-terminal xterm-256color" "set -g remain-on-exit on" \
+    "set -g status off" "set -g default-size 80x25" "set -g history-limit 100" >"$tmp/tmux.conf"
+  local cmd word
+  cmd='env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$HOME" LANG=C.UTF-8 TERM="$TERM"'
+  for word in "${extra[@]}" "$@"; do
+    cmd+=" $(printf '%q' "$word")"
+  done
+  cmd+="; echo \$? >$(printf '%q' "$E2E_STATUS_FILE"); exec sleep 100000"
+  e2e_tmux -f "$tmp/tmux.conf" new-session -d -s e2e -x 80 -y 25 -c "$dir" "$cmd" ||
+    e2e_fail "cannot start tmux"
+}
+
+# Keys by tmux name (Escape, Enter, Tab, BTab, Up, F1, M-r, C-c ...).
+e2e_send_keys() { e2e_tmux send-keys -t "$E2E_TARGET" "$@"; }
+
+# Bytes sent as they are (text, or raw escape sequences).
+e2e_send_text() { e2e_tmux send-keys -t "$E2E_TARGET" -l "$1"; }
+
+# e2e_mouse press|release|move|drag ROW COL: one SGR mouse report for the
+# left button at a 0-based cell (the wire format counts from 1).
+e2e_mouse() {
+  local row=$(($2 + 1)) col=$(($3 + 1))
+  case "$1" in
+    press) e2e_send_text $'\e'"[<0;${col};${row}M" ;;
+    release) e2e_send_text $'\e'"[<0;${col};${row}m" ;;
+    drag) e2e_send_text $'\e'"[<32;${col};${row}M" ;;
+    move) e2e_send_text $'\e'"[<35;${col};${row}M" ;;
+    *) e2e_fail "e2e_mouse: unknown action $1" ;;
+  esac
+}
+
+# e2e_click ROW COL: press and release at a 0-based cell.
+e2e_click() {
+  e2e_mouse press "$1" "$2"
+  e2e_mouse release "$1" "$2"
+}
+
+# The pane as text, and with colours and attributes as escape sequences.
+e2e_screen() { e2e_tmux capture-pane -p -t "$E2E_TARGET"; }
+e2e_screen_ansi() { e2e_tmux capture-pane -p -e -t "$E2E_TARGET"; }
+
+# Row ROW (0-based) of the pane, as text.
+e2e_row() { e2e_screen | sed -n "$(($1 + 1))p"; }
+
+# A tmux format of the pane, e.g. e2e_pane '#{cursor_flag}'.
+e2e_pane() { e2e_tmux display-message -p -t "$E2E_TARGET" "$1"; }
+
+# e2e_wait_for TEXT [SECONDS=5]: until the screen shows TEXT (fixed string).
+e2e_wait_for() {
+  local text="$1" limit="${2:-5}" i
+  for ((i = 0; i < limit * 50; i++)); do
+    e2e_screen | grep -qF -- "$text" && return 0
+    sleep 0.02
+  done
+  e2e_fail "timed out waiting for '$text'"
+}
+
+# e2e_wait_gone TEXT [SECONDS=5]: until the screen no longer shows TEXT.
+e2e_wait_gone() {
+  local text="$1" limit="${2:-5}" i
+  for ((i = 0; i < limit * 50; i++)); do
+    e2e_screen | grep -qF -- "$text" || return 0
+    sleep 0.02
+  done
+  e2e_fail "timed out waiting for '$text' to go"
+}
+
+e2e_assert_contains() {
+  e2e_screen | grep -qF -- "$1" || e2e_fail "${2:-screen does not show '$1'}"
+}
+
+e2e_assert_not_contains() {
+  if e2e_screen | grep -qF -- "$1"; then e2e_fail "${2:-screen shows '$1'}"; fi
+}
+
+# True once the program has ended / while it runs.
+e2e_exited() { [[ -s "$E2E_STATUS_FILE" ]]; }
+e2e_alive() { ! e2e_exited && [[ -n "$(e2e_pid)" ]]; }
+
+# e2e_wait_exited [SECONDS=5]: until the program has ended.
+e2e_wait_exited() {
+  local limit="${1:-5}" i
+  for ((i = 0; i < limit * 50; i++)); do
+    e2e_exited && return 0
+    sleep 0.02
+  done
+  e2e_fail "program still running after ${limit}s"
+}
+
+# Exit status of the ended program (128 + N after signal N).
+e2e_exit_status() { cat "$E2E_STATUS_FILE"; }
+
+# Process id of the running program (the child of the pane's shell).
+e2e_pid() { pgrep -P "$(e2e_pane '#{pane_pid}')" | head -n 1; }
+
+# e2e_signal SIG: send a signal (TERM, HUP, INT ...) to the program.
+e2e_signal() {
+  local pid
+  pid="$(e2e_pid)"
+  [[ -n "$pid" ]] || e2e_fail "no program to signal"
+  kill -s "$1" "$pid"
+}
+
+# After the program ended: the terminal is back as found (normal screen,
+# cursor shown, no mouse reporting, no application keypad).
+e2e_assert_restored() {
+  local state
+  state="$(e2e_pane 'alt=#{alternate_on} cursor=#{cursor_flag} mouse=#{mouse_any_flag}#{mouse_button_flag}#{mouse_standard_flag}#{mouse_sgr_flag} keypad=#{keypad_flag}#{keypad_cursor_flag}')"
+  [[ "$state" == "alt=0 cursor=1 mouse=0000 keypad=00" ]] ||
+    e2e_fail "terminal not restored: $state"
+}

@@ -1,0 +1,113 @@
+// Forms: focus order by groups, start and end, focus refused, status texts.
+#include <gtest/gtest.h>
+
+#include "control_form_fixture.h"
+#include "toolkit/headless.h"
+#include "toolkit/vc.h"
+
+namespace {
+
+using vk::screen_cell;
+using vktest::trimmed_row;
+
+class FormTest : public vktest::ControlFormTest {};
+
+TEST_F(FormTest, StartFocusesTheFirstObjectAndShowsItsStatusText) {
+  EXPECT_EQ(win->focused(), list);
+  EXPECT_EQ(vcCurrentWin(), win);
+  EXPECT_EQ(trimmed_row(24), " Pick one");
+  EXPECT_EQ(screen_cell(24, 1).attr, 0x1F);
+  EXPECT_EQ(screen_cell(24, 40).attr, 0x1F);
+}
+
+TEST_F(FormTest, TabAndShiftTabWrapAndSkipObjectsThatTakeNoFocus) {
+  std::vector<VCOBJ> seen;
+  for (int i = 0; i < 5; ++i) input().key(vckey.nextfld).then([&] { seen.push_back(win->focused()); });
+  input().key(vckey.prevfld).then([&] { seen.push_back(win->focused()); });
+  input().key(vckey.prevfld).then([&] { seen.push_back(win->focused()); });
+  vcProcessEvents();
+  const std::vector<VCOBJ> expected = {rb1, rb2, ok, quit, list, quit, ok};
+  EXPECT_EQ(seen, expected);
+}
+
+TEST_F(FormTest, DisabledObjectsAreSkippedToo) {
+  rb1->flags |= 0x08;
+  input().key(vckey.nextfld);
+  vcProcessEvents();
+  EXPECT_EQ(win->focused(), rb2);
+  EXPECT_EQ(vcSendMsg(VCM_FOCUS, rb1, 0, 0, 0) != 0, true);
+}
+
+TEST_F(FormTest, FocusShowsTheStatusTextOrBlanksTheLine) {
+  vcSendMsg(VCM_FOCUS, ok, 0, 0, 0);
+  EXPECT_EQ(trimmed_row(24), " Press OK");
+  vcSendMsg(VCM_FOCUS, rb1, 0, 0, 0);
+  EXPECT_EQ(trimmed_row(24), "");
+  EXPECT_EQ(screen_cell(24, 1).attr, 0x1F);
+}
+
+TEST_F(FormTest, EndedFormRefusesFocusAndActivationAndCommitsInOrder) {
+  input().key(vckey.down).key(vckey.down);
+  vcProcessEvents();
+  EXPECT_EQ(subject, 1);  // not before the commit
+  vcSendMsg(VCM_ENDFORM, win, 0, 0, 0);
+  EXPECT_EQ(subject, 3);
+  EXPECT_FALSE(win->form.started);
+  EXPECT_EQ(win->focused(), list);  // focus index stays
+  EXPECT_NE(vcSendMsg(VCM_FOCUS, ok, 0, 0, 0), 0);
+  EXPECT_EQ(win->focused(), list);
+  vcSendMsg(VCM_ACTIVATE, ok, 0, 0, 0);
+  EXPECT_EQ(presses, 0);
+  vcSendMsg(VCM_STARTFORM, win, 0, 0, 0);
+  EXPECT_EQ(win->focused(), list);
+  vcSendMsg(VCM_ACTIVATE, ok, 0, 0, 0);
+  EXPECT_EQ(presses, 1);
+}
+
+TEST_F(FormTest, StartFormWithAnIndexFocusesThatObjectAndIsIgnoredWhenStarted) {
+  vcSendMsg(VCM_STARTFORM, win, 4, 0, 0);  // started already: nothing
+  EXPECT_EQ(win->focused(), list);
+  vcSendMsg(VCM_ABORT, win, 0, 0, 0);
+  EXPECT_FALSE(win->form.started);
+  vcSendMsg(VCM_STARTFORM, win, 4, 0, 0);
+  EXPECT_EQ(win->focused(), ok);
+}
+
+TEST_F(FormTest, EscAbortsTheFormWithoutCommitting) {
+  input().key(vckey.down).key(vckey.abort);
+  vcProcessEvents();
+  EXPECT_FALSE(win->form.started);
+  EXPECT_EQ(subject, 1);
+}
+
+std::string g_topic;
+VCOBJ g_help_obj = nullptr;
+int on_help(std::string_view topic, VCOBJ obj) {
+  g_topic = std::string(topic);
+  g_help_obj = obj;
+  return 0;
+}
+
+TEST_F(FormTest, HelpKeyCallsTheHandlerWithTheFocusedObjectsTopic) {
+  input().key(vckey.help);
+  vcProcessEvents();  // no handler yet: nothing happens
+  vcSetHelpHandler(on_help);
+  input().key(vckey.help);
+  vcProcessEvents();
+  EXPECT_EQ(g_topic, "TOPIC");
+  EXPECT_EQ(g_help_obj, list);
+}
+
+TEST_F(FormTest, AWindowOnTopTakesTheFocusLookAndClosingGivesItBack) {
+  vcSendMsg(VCM_FOCUS, ok, 0, 0, 0);
+  EXPECT_EQ(screen_cell(10, 5).attr, 0x4F);
+  VCWIN box = vcWinOpenX(14, 5, 20, 40, "", 0, 0, 0, vcStdBorder(), vcColorFromID(2));
+  EXPECT_EQ(screen_cell(10, 5).attr, 0x20);  // drawn unfocused
+  vcStatSay("something else", 0x1F);
+  vcWinClose(box);
+  EXPECT_EQ(vcCurrentWin(), win);
+  EXPECT_EQ(screen_cell(10, 5).attr, 0x4F);
+  EXPECT_EQ(trimmed_row(24), " Press OK");
+}
+
+}  // namespace

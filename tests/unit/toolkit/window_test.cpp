@@ -1,0 +1,171 @@
+// Windows on the composed screen: frame, title, interior, shadow, z-order,
+// closing, and the colour tables behind them.
+#include <gtest/gtest.h>
+
+#include "support/headless_fixture.h"
+#include "toolkit/headless.h"
+#include "toolkit/vc.h"
+
+namespace {
+
+using vk::screen_cell;
+using vktest::screen_rows;
+
+class WindowTest : public vktest::HeadlessTest {};
+
+TEST_F(WindowTest, FrameTitleAndInteriorComeFromTheScheme) {
+  VCWIN w = vcCreateWin(nullptr, 0, 0, 4, 19, " Hi ", 0, 0, 0, vcStdBorder(), vcColorFromID(4),
+                        101, nullptr);
+  ASSERT_NE(w, nullptr);
+  vcWinAtSay(w, 1, 2, "text");
+  EXPECT_EQ(vk::screen_text(0, 0, 20), "┌─────── Hi ───────┐");
+  EXPECT_EQ(vk::screen_text(1, 0, 20), "│                  │");
+  EXPECT_EQ(vk::screen_text(2, 0, 20), "│  text            │");
+  EXPECT_EQ(vk::screen_text(4, 0, 20), "└──────────────────┘");
+  EXPECT_EQ(vk::screen_text(5, 0, 20), std::string(20, ' '));
+  EXPECT_EQ(screen_cell(0, 0).attr, 0x1B);   // a1: border
+  EXPECT_EQ(screen_cell(0, 9).attr, 0x1F);   // a3: title
+  EXPECT_EQ(screen_cell(2, 3).attr, 0x1B);   // a5: text
+  EXPECT_EQ(screen_cell(1, 1).attr, 0x1B);   // a5: blank interior
+  EXPECT_EQ(screen_cell(10, 10), (vk::Cell{' ', 0x07}));  // base layer
+  EXPECT_EQ(w->buf_rows, 3);
+  EXPECT_EQ(w->buf_cols, 18);
+  EXPECT_EQ(vcWinFromID(101), w);
+  EXPECT_EQ(vcCurrentWin(), w);
+}
+
+TEST_F(WindowTest, BufferIsAtLeastTheMinimumAsked) {
+  VCWIN w = vcWinOpenX(12, 1, 23, 79, "", VCW_VSCROLL, 30, 76, vcStdBorder(), vcColorFromID(1));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->buf_rows, 30);
+  EXPECT_EQ(w->buf_cols, 77);
+  EXPECT_EQ(w->id, 0);
+}
+
+TEST_F(WindowTest, ImpossibleBoxesAreRefused) {
+  EXPECT_EQ(vcCreateWin(nullptr, 0, 0, 25, 79, "", 0, 0, 0, vcStdBorder(), nullptr, 1, nullptr),
+            nullptr);
+  EXPECT_EQ(vcCreateWin(nullptr, 5, 0, 4, 79, "", 0, 0, 0, vcStdBorder(), nullptr, 1, nullptr),
+            nullptr);
+  EXPECT_EQ(vcCreateWin(nullptr, 0, -1, 4, 9, "", 0, 0, 0, nullptr, nullptr, 1, nullptr), nullptr);
+  EXPECT_EQ(vcCreateWin(nullptr, 0, 10, 4, 80, "", 0, 0, 0, nullptr, nullptr, 1, nullptr), nullptr);
+  EXPECT_NE(vcCreateWin(nullptr, 24, 0, 24, 79, "", 0, 0, 0, nullptr, nullptr, 1, nullptr), nullptr);
+}
+
+TEST_F(WindowTest, ShadowDarkensTheCellsRightOfAndBelowTheBoxKeepingTheirCharacters) {
+  VCWIN below = vcWinOpenX(0, 0, 23, 79, "", 0, 0, 0, nullptr, vcColorFromID(4));
+  for (int r = 0; r < 24; ++r) vcWinAtSay(below, r, 0, std::string(80, 'x'));
+  vcWinOpenX(2, 5, 16, 70, " Information ", VCW_SHADOW, 0, 0, vcBorderFromID(1),
+             vcColorFromID(2));
+  EXPECT_EQ(screen_cell(2, 71), (vk::Cell{'x', 0x1B}));   // beside the top row: no shadow
+  EXPECT_EQ(screen_cell(3, 71), (vk::Cell{'x', 0x08}));
+  EXPECT_EQ(screen_cell(16, 72), (vk::Cell{'x', 0x08}));
+  EXPECT_EQ(screen_cell(16, 73), (vk::Cell{'x', 0x1B}));
+  EXPECT_EQ(screen_cell(17, 6), (vk::Cell{'x', 0x1B}));   // the row below starts 2 right
+  EXPECT_EQ(screen_cell(17, 7), (vk::Cell{'x', 0x08}));
+  EXPECT_EQ(screen_cell(17, 72), (vk::Cell{'x', 0x08}));
+  EXPECT_EQ(screen_cell(18, 10), (vk::Cell{'x', 0x1B}));
+  EXPECT_EQ(vk::screen_text(2, 31, 13), " Information ");
+  EXPECT_EQ(screen_cell(2, 5).attr, 0x31);
+  EXPECT_EQ(screen_cell(2, 31).attr, 0x1F);
+  EXPECT_EQ(screen_cell(3, 6).attr, 0x30);
+}
+
+TEST_F(WindowTest, ShadowIsClippedAtTheScreenEdge) {
+  vcWinOpenX(20, 70, 24, 79, "", VCW_SHADOW, 0, 0, vcStdBorder(), vcColorFromID(2));
+  EXPECT_EQ(screen_cell(24, 79).attr, 0x31);
+  EXPECT_EQ(screen_cell(19, 69).attr, 0x07);
+}
+
+TEST_F(WindowTest, ClosingRestoresEveryCellAndTheShadowedOnes) {
+  VCWIN ctl = vcCreateWin(nullptr, 0, 0, 11, 79, " VEK ", 0, 0, 0, vcStdBorder(),
+                          vcColorFromID(4), 101, nullptr);
+  vcWinAtSay(ctl, 3, 3, "under the box");
+  VCWIN q = vcCreateWin(nullptr, 12, 1, 23, 79, "", VCW_VSCROLL, 30, 76, vcStdBorder(),
+                        vcColorFromID(1), 102, nullptr);
+  vcWinAtSay(q, 1, 2, "Question");
+  const vk::Frame before = [] {
+    vk::Frame f;
+    for (int r = 0; r < 25; ++r)
+      for (int c = 0; c < 80; ++c) f.at(r, c) = screen_cell(r, c);
+    return f;
+  }();
+  VCWIN box = vcWinOpenX(2, 5, 16, 70, " Information ", VCW_SHADOW, 0, 0, vcBorderFromID(1),
+                         vcColorFromID(2));
+  vcAtSayX(0, 1, "You can contact", 0x3F, VC_DEFAULT_OUT, 0);
+  EXPECT_NE(screen_cell(3, 6), before.at(3, 6));
+  vcWinClose(box);
+  for (int r = 0; r < 25; ++r)
+    for (int c = 0; c < 80; ++c) ASSERT_EQ(screen_cell(r, c), before.at(r, c)) << r << "," << c;
+  EXPECT_EQ(vcCurrentWin(), q);  // topmost remaining window
+}
+
+TEST_F(WindowTest, SelectBringsAWindowOnTopAndMakesItCurrent) {
+  VCWIN a = vcCreateWin(nullptr, 0, 0, 5, 20, "", 0, 0, 0, nullptr, vcColorFromID(4), 1, nullptr);
+  vcWinAtSay(a, 0, 0, "AAAA");
+  VCWIN b = vcCreateWin(nullptr, 0, 0, 5, 20, "", 0, 0, 0, nullptr, vcColorFromID(2), 2, nullptr);
+  vcWinAtSay(b, 0, 0, "BB");
+  EXPECT_EQ(vk::screen_text(0, 0, 4), "BB  ");
+  EXPECT_EQ(vcCurrentWin(), b);
+  EXPECT_EQ(vcSendMsg(VCM_SELECT, a, 0, 0, 0), 0);
+  EXPECT_EQ(vk::screen_text(0, 0, 4), "AAAA");
+  EXPECT_EQ(vcCurrentWin(), a);
+  EXPECT_EQ(vcWinFromID(2), b);
+  EXPECT_EQ(vcWinFromID(3), nullptr);
+}
+
+TEST_F(WindowTest, ClearScreenBlanksTheBaseLayer) {
+  clrscr();
+  EXPECT_EQ(screen_cell(0, 0), (vk::Cell{' ', 0x07}));
+}
+
+struct SchemeCase {
+  int id;
+  std::array<uint8_t, 5> color, mono;
+  int used;  // how many of a1..a5 are given
+};
+
+TEST(SchemeTable, ColourAndMonochromeValues) {
+  const SchemeCase cases[] = {
+      {1, {0x07, 0x07, 0x07, 0x07, 0x07}, {0x07, 0x07, 0x07, 0x07, 0x07}, 5},
+      {2, {0x31, 0x37, 0x1F, 0x17, 0x30}, {0x07, 0x07, 0x0F, 0x0F, 0x70}, 5},
+      {3, {0x17, 0x00, 0x00, 0x00, 0x1F}, {0x70, 0x70, 0x70, 0x70, 0x07}, 5},
+      {4, {0x1B, 0x1B, 0x1F, 0x1B, 0x1B}, {0x0F, 0x0F, 0x0F, 0x0F, 0x70}, 5},
+      {10, {0x4F, 0x20, 0x27}, {0x7F, 0x70, 0x70}, 3},
+      {11, {0x4F, 0x30, 0x37}, {0x7F, 0x70, 0x70}, 3},
+      {14, {0x4F, 0x70, 0x73, 0x70}, {0x70, 0x09, 0x01, 0x01}, 4},
+      {17, {0x1F, 0x17}, {0x0F, 0x07}, 2},
+      {18, {0x17, 0x71, 0x70, 0x4F, 0x7F}, {0x0F, 0x10, 0x70, 0x0F, 0x07}, 5},
+  };
+  for (const auto& c : cases) {
+    const vk::ColorScheme* s = vcColorFromID(c.id);
+    ASSERT_NE(s, nullptr) << c.id;
+    for (int n = 1; n <= c.used; ++n) {
+      vk::set_monochrome_mode(false);
+      EXPECT_EQ(s->attr(n), c.color[n - 1]) << "scheme " << c.id << " a" << n;
+      vk::set_monochrome_mode(true);
+      EXPECT_EQ(s->attr(n), c.mono[n - 1]) << "scheme " << c.id << " a" << n << " mono";
+    }
+  }
+  vk::set_monochrome_mode(false);
+  EXPECT_EQ(vcColorFromID(0), nullptr);
+  EXPECT_EQ(vcColorFromID(5), nullptr);
+  EXPECT_EQ(vcBorderFromID(0), nullptr);
+  EXPECT_EQ(vcBorderFromID(1), vcStdBorder());
+}
+
+class MonochromeWindowTest : public vktest::HeadlessTest {
+  bool monochrome() const override { return true; }
+};
+
+TEST_F(MonochromeWindowTest, SchemesTakeTheirMonochromeValuesAndExplicitAttributesStay) {
+  vcWinOpenX(2, 5, 16, 70, " Information ", VCW_SHADOW, 0, 0, vcBorderFromID(1),
+             vcColorFromID(2));
+  vcAtSayX(0, 1, "x", 0x3F, VC_DEFAULT_OUT, 0);
+  EXPECT_EQ(screen_cell(2, 5).attr, 0x07);
+  EXPECT_EQ(screen_cell(2, 31).attr, 0x0F);
+  EXPECT_EQ(screen_cell(3, 6).attr, 0x70);
+  EXPECT_EQ(screen_cell(3, 7).attr, 0x3F);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "svg.h"
+
+#include <cstdio>
+
+#include "toolkit/cp437.h"
+#include "toolkit/headless.h"
+
+namespace vekshot {
+namespace {
+
+// Cell size in pixels; every text run is stretched to its cells (textLength),
+// so the grid holds whatever monospace font the viewer picks.
+constexpr double kCellWidth = 9;
+constexpr double kCellHeight = 18;
+constexpr double kBaseline = 14;
+
+const vk::Cell& at(const Screen& s, int row, int col) {
+  return s[row * vk::kScreenCols + col];
+}
+int background(const vk::Cell& c) {
+  return (c.attr >> 4) & 0x07;
+}
+int foreground(const vk::Cell& c) {
+  return c.attr & 0x0F;
+}
+bool blank(const vk::Cell& c) {
+  return c.ch == ' ' || c.ch == 0x00 || c.ch == 0xFF;
+}
+
+std::string glyph(uint8_t byte) {
+  char32_t u = vk::cp437_to_unicode(byte);
+  switch (u) {
+    case U'&':
+      return "&amp;";
+    case U'<':
+      return "&lt;";
+    case U'>':
+      return "&gt;";
+    default:
+      return vk::utf8_encode(u);
+  }
+}
+
+std::string number(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", v);
+  return buf;
+}
+
+}  // namespace
+
+Screen capture_screen() {
+  Screen s;
+  for (int r = 0; r < vk::kScreenRows; ++r)
+    for (int c = 0; c < vk::kScreenCols; ++c) s[r * vk::kScreenCols + c] = vk::screen_cell(r, c);
+  return s;
+}
+
+const char* dos_colour(int colour) {
+  static const char* const kPalette[16] = {
+      "#000000", "#0000AA", "#00AA00", "#00AAAA", "#AA0000", "#AA00AA", "#AA5500", "#AAAAAA",
+      "#555555", "#5555FF", "#55FF55", "#55FFFF", "#FF5555", "#FF55FF", "#FFFF55", "#FFFFFF"};
+  return kPalette[colour & 0x0F];
+}
+
+std::string to_svg(const Screen& screen) {
+  const double width = vk::kScreenCols * kCellWidth, height = vk::kScreenRows * kCellHeight;
+  std::string out;
+  out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(width) + "\" height=\"" +
+         number(height) + "\" viewBox=\"0 0 " + number(width) + " " + number(height) + "\">\n";
+  out += "<g shape-rendering=\"crispEdges\">\n";
+  for (int r = 0; r < vk::kScreenRows; ++r) {
+    for (int c = 0; c < vk::kScreenCols;) {
+      int end = c + 1;
+      while (end < vk::kScreenCols &&
+             background(at(screen, r, end)) == background(at(screen, r, c)))
+        ++end;
+      out += "<rect x=\"" + number(c * kCellWidth) + "\" y=\"" + number(r * kCellHeight) +
+             "\" width=\"" + number((end - c) * kCellWidth) + "\" height=\"" + number(kCellHeight) +
+             "\" fill=\"" + dos_colour(background(at(screen, r, c))) + "\"/>\n";
+      c = end;
+    }
+  }
+  out += "</g>\n";
+  out +=
+      "<g font-family=\"DejaVu Sans Mono, Consolas, Menlo, monospace\" font-size=\"15\" "
+      "xml:space=\"preserve\">\n";
+  for (int r = 0; r < vk::kScreenRows; ++r) {
+    for (int c = 0; c < vk::kScreenCols;) {
+      if (blank(at(screen, r, c))) {
+        ++c;
+        continue;
+      }
+      // One run: cells of the same foreground, blanks inside it included.
+      const int fg = foreground(at(screen, r, c));
+      int end = c + 1, last = c;
+      while (end < vk::kScreenCols &&
+             (blank(at(screen, r, end)) || foreground(at(screen, r, end)) == fg)) {
+        if (!blank(at(screen, r, end))) last = end;
+        ++end;
+      }
+      end = last + 1;
+      std::string text;
+      for (int i = c; i < end; ++i) text += glyph(at(screen, r, i).ch);
+      out += "<text x=\"" + number(c * kCellWidth) + "\" y=\"" +
+             number(r * kCellHeight + kBaseline) + "\" textLength=\"" +
+             number((end - c) * kCellWidth) + "\" lengthAdjust=\"spacingAndGlyphs\" fill=\"" +
+             dos_colour(fg) + "\">" + text + "</text>\n";
+      c = end;
+    }
+  }
+  out += "</g>\n</svg>\n";
+  return out;
+}
+
+}  // namespace vekshot

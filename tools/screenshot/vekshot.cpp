@@ -1,0 +1,93 @@
+// vekshot: pictures of vekstudy's screens for the documentation.
+//   vekshot [--bank FILE] --scene NAME [-o FILE]   one scene (SVG to stdout without -o)
+//   vekshot [--bank FILE] --all DIR                every scene as DIR/NAME.svg
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "scenes.h"
+#include "svg.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void usage(std::ostream& out) {
+  out << "usage: vekshot [--bank FILE] --scene NAME [-o FILE]\n"
+         "       vekshot [--bank FILE] --all DIR\n"
+         "Runs vekstudy headless on a copy of the bank (none: no bank) and writes the\n"
+         "80x25 screen at the scene's moment as SVG.\nScenes:\n";
+  for (const auto& s : vekshot::scenes()) out << "  " << s.name << "\t" << s.what << "\n";
+}
+
+bool write_file(const fs::path& file, const std::string& text) {
+  std::ofstream out(file, std::ios::binary);
+  out << text;
+  out.close();
+  return static_cast<bool>(out);
+}
+
+int shoot_to(const std::string& scene, const fs::path& bank, const fs::path& out) {
+  auto shot = vekshot::shoot(scene, bank);
+  if (!shot) {
+    std::cerr << "vekshot: scene " << scene << " never reached its checkpoint\n";
+    return 1;
+  }
+  const std::string svg = vekshot::to_svg(*shot);
+  if (out.empty()) {
+    std::cout << svg;
+    return std::cout ? 0 : 1;
+  }
+  if (!write_file(out, svg)) {
+    std::cerr << "vekshot: cannot write " << out.string() << "\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  fs::path bank, out, all;
+  std::string scene;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](fs::path& into) {
+      if (i + 1 >= argc) return false;
+      into = argv[++i];
+      return true;
+    };
+    fs::path s;
+    if (a == "--help" || a == "-h") {
+      usage(std::cout);
+      return 0;
+    } else if (a == "--bank" && value(bank)) {
+    } else if (a == "-o" && value(out)) {
+    } else if (a == "--all" && value(all)) {
+    } else if (a == "--scene" && value(s)) {
+      scene = s.string();
+    } else {
+      usage(std::cerr);
+      return 2;
+    }
+  }
+  if (scene.empty() == all.empty()) {
+    usage(std::cerr);
+    return 2;
+  }
+  try {
+    if (!scene.empty()) return shoot_to(scene, bank, out);
+    fs::create_directories(all);
+    for (const auto& s : vekshot::scenes()) {
+      if (int rc = shoot_to(s.name, bank, all / (std::string(s.name) + ".svg")); rc != 0) return rc;
+    }
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "vekshot: " << e.what() << "\n";
+    return 1;
+  }
+}

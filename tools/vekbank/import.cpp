@@ -1,0 +1,149 @@
+// A complete bank from a YAML document: every record 0 to 306, unused ones all
+// zero. Anything doubtful is an error naming its line; nothing is guessed.
+#include <yaml-cpp/yaml.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <set>
+
+#include "vekbank/vekbank.h"
+
+namespace vekbank {
+namespace {
+
+constexpr std::array<const char*, 3> kNumberKeys = {"number", "subject", "answer"};
+
+class Importer {
+ public:
+  explicit Importer(std::string source) : source_(std::move(source)) {}
+
+  Bank run(std::string_view yaml) {
+    YAML::Node root;
+    try {
+      root = YAML::Load(std::string(yaml));
+    } catch (const YAML::Exception& e) {
+      throw Failure(at(e.mark) + "bad YAML: " + e.msg);
+    }
+    Bank bank(static_cast<std::size_t>(kBankRecords) * kRecordSize, 0);
+    if (!root.IsMap()) throw Failure(source_ + ": the document must be a map with 'questions'");
+    const YAML::Node* questions = nullptr;
+    std::set<std::string> top_keys;
+    for (const auto& item : root) {
+      const std::string key = key_of(item.first);
+      if (!top_keys.insert(key).second)
+        throw Failure(at(item.first.Mark()) + "'" + key + "' twice");
+      if (key != "questions") throw Failure(at(item.first.Mark()) + "unknown key '" + key + "'");
+      questions = &item.second;
+    }
+    if (questions == nullptr) throw Failure(source_ + ": missing key 'questions'");
+    if (questions->IsNull()) return bank;
+    if (!questions->IsSequence())
+      throw Failure(at(questions->Mark()) + "'questions' must be a sequence of entries");
+    int index = 0;
+    for (const auto& entry : *questions) add_entry(entry, ++index, bank);
+    return bank;
+  }
+
+ private:
+  std::string at(const YAML::Mark& mark) const {
+    if (mark.is_null()) return source_ + ": ";
+    return source_ + ":" + std::to_string(mark.line + 1) + ": ";
+  }
+
+  std::string key_of(const YAML::Node& key) const {
+    if (!key.IsScalar()) throw Failure(at(key.Mark()) + "a key must be a plain name");
+    return key.Scalar();
+  }
+
+  // Decimal digits with an optional sign, nothing else.
+  long integer(const YAML::Node& value, const std::string& what) const {
+    if (!value.IsScalar()) throw Failure(at(value.Mark()) + what + " must be an integer");
+    const std::string& s = value.Scalar();
+    const char* first = s.data();
+    if (s.size() > 1 && s[0] == '+' && s[1] != '-') ++first;
+    long n = 0;
+    const auto [end, ec] = std::from_chars(first, s.data() + s.size(), n);
+    if (ec != std::errc() || end != s.data() + s.size() || first == s.data() + s.size())
+      throw Failure(at(value.Mark()) + what + " '" + s + "' is not an integer");
+    return n;
+  }
+
+  void add_entry(const YAML::Node& entry, int index, Bank& bank) {
+    std::string name = "entry " + std::to_string(index);
+    if (!entry.IsMap()) throw Failure(at(entry.Mark()) + name + " is not a map");
+    std::map<std::string, YAML::Node> fields;
+    for (const auto& item : entry) {
+      const std::string key = key_of(item.first);
+      const bool known =
+          std::find(kNumberKeys.begin(), kNumberKeys.end(), key) != kNumberKeys.end() ||
+          std::find(kTextKeys.begin(), kTextKeys.end(), key) != kTextKeys.end();
+      if (!known) throw Failure(at(item.first.Mark()) + name + ": unknown key '" + key + "'");
+      if (!fields.emplace(key, item.second).second)
+        throw Failure(at(item.first.Mark()) + name + ": '" + key + "' twice");
+    }
+    auto field = [&](const char* key) -> const YAML::Node& {
+      const auto it = fields.find(key);
+      if (it == fields.end())
+        throw Failure(at(entry.Mark()) + name + ": missing key '" + key + "'");
+      return it->second;
+    };
+
+    const YAML::Node& number_node = field("number");
+    const long number = integer(number_node, name + ": number");
+    if (number < 0 || number > kHighestQuestion)
+      throw Failure(at(number_node.Mark()) + name + ": number " + std::to_string(number) +
+                    " is outside 0 to " + std::to_string(kHighestQuestion));
+    const auto [previous, fresh] = lines_.emplace(number, number_node.Mark().line + 1);
+    if (!fresh)
+      throw Failure(at(number_node.Mark()) + name + ": number " + std::to_string(number) +
+                    " is given twice (first on line " + std::to_string(previous->second) + ")");
+    name = "question " + std::to_string(number);
+
+    QuestionStructure q{};
+    q.subject_number = small_integer(field("subject"), name + ": subject");
+    q.answer = small_integer(field("answer"), name + ": answer");
+    const auto texts = text_fields(q);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const YAML::Node& value = field(kTextKeys[i]);
+      const std::string where = name + ", " + kTextKeys[i];
+      if (!value.IsNull() && !value.IsScalar())
+        throw Failure(at(value.Mark()) + where + ": must be a text");
+      std::string text;
+      try {
+        text = value.IsNull() ? "" : utf8_to_text(value.Scalar(), where);
+      } catch (const Failure& e) {
+        throw Failure(at(value.Mark()) + e.what());
+      }
+      // The text must fit its field with the NUL that ends it.
+      if (text.size() > kTextSize - 1)
+        throw Failure(at(value.Mark()) + where + ": " + std::to_string(text.size()) +
+                      " characters, more than " + std::to_string(kTextSize - 1));
+      std::memcpy(*texts[i], text.data(), text.size());
+    }
+    unsigned char bytes[kRecordSize];
+    encode_record(q, bytes);
+    std::memcpy(bank.data() + static_cast<std::size_t>(number) * kRecordSize, bytes, kRecordSize);
+  }
+
+  int16_t small_integer(const YAML::Node& value, const std::string& what) const {
+    const long n = integer(value, what);
+    if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max())
+      throw Failure(at(value.Mark()) + what + " " + std::to_string(n) +
+                    " does not fit a 16-bit integer");
+    return static_cast<int16_t>(n);
+  }
+
+  std::string source_;
+  std::map<long, int> lines_;  // number -> line of its entry
+};
+
+}  // namespace
+
+Bank import_document(std::string_view yaml, const std::string& source) {
+  return Importer(source).run(yaml);
+}
+
+}  // namespace vekbank

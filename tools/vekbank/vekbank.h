@@ -1,0 +1,80 @@
+// The bank tool's library: a bank file's bytes to and from a readable YAML
+// document, and the checks and counts over a bank. main.cpp only parses the
+// command line; everything here takes bytes, streams or paths and returns results.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bank/record.h"
+
+namespace vekbank {
+
+// A failure to report as "vekbank: <what>" with exit status 1.
+class Failure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The bytes of a bank file.
+using Bank = std::vector<unsigned char>;
+
+// Records 0 to 306: a bank the program can read every question of.
+inline constexpr int kBankRecords = 307;
+inline constexpr int kHighestQuestion = 306;
+// The longest text the question editor takes.
+inline constexpr int kEditorTextSize = 498;
+
+// The six texts of a record in the order an entry lists them, with their YAML keys.
+inline constexpr std::array<const char*, 6> kTextKeys = {"question", "choice1", "choice2",
+                                                         "choice3",  "choice4", "explanation"};
+
+// Records that lie wholly inside the bank, and one of them decoded.
+int complete_records(const Bank& bank);
+QuestionStructure record_at(const Bank& bank, int number);
+// The six text fields in kTextKeys order.
+std::array<const char (*)[kTextSize], 6> text_fields(const QuestionStructure& q);
+std::array<char (*)[kTextSize], 6> text_fields(QuestionStructure& q);
+// True when a record holds a subject, an answer or any text.
+bool holds_anything(const QuestionStructure& q);
+
+// --- files ----------------------------------------------------------------
+Bank read_bank(const std::filesystem::path& file);
+std::string read_text_file(const std::filesystem::path& file);  // "-" reads standard input
+// Writes a temporary file beside `target` and renames it into place, so the
+// target is either the old file or the whole new one. Without `overwrite` an
+// existing target is refused.
+void write_file_atomically(const std::filesystem::path& target, std::string_view bytes,
+                           bool overwrite);
+
+// --- texts ----------------------------------------------------------------
+// Bank text (code page 437) as UTF-8: a line feed stays a line feed, every
+// other byte becomes its glyph, control bytes included.
+std::string text_to_utf8(std::string_view cp437);
+// The way back; `where` names the entry and field in the error. Invalid UTF-8,
+// a NUL and a character with no code page 437 form are errors.
+std::string utf8_to_text(std::string_view utf8, const std::string& where);
+
+// --- export and import -------------------------------------------------------
+struct ExportResult {
+  std::string document;               // the YAML document, UTF-8
+  std::vector<std::string> warnings;  // what an import of it will refuse
+};
+// One entry per record that holds anything: a subject, an answer or a text.
+ExportResult export_bank(const Bank& bank);
+// A complete bank of 307 records from a document; `source` names it in errors.
+Bank import_document(std::string_view yaml, const std::string& source);
+
+// --- check and stats ---------------------------------------------------------
+// Every finding as one line naming its record; empty when the bank is sound.
+std::vector<std::string> check_bank(const Bank& bank);
+// Questions of subjects 1 to 4 as the section count finds them: records 1 to
+// 306 that lie wholly inside the bank with that subject number.
+std::array<int, 4> count_questions(const Bank& bank);
+std::string format_stats(const std::array<int, 4>& counts);
+
+}  // namespace vekbank
