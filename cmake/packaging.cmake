@@ -6,14 +6,15 @@ set(CPACK_PACKAGE_NAME vekstudy)
 set(CPACK_PACKAGE_VENDOR "The vekstudy authors")
 set(CPACK_PACKAGE_CONTACT "${VEK_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "keyboard and mouse study program for multiple-choice tests")
-set(CPACK_PACKAGE_DESCRIPTION
-    "vekstudy steps through the questions of a four-section multiple-choice test on an\n"
-    "80x25 text screen, driven by keyboard and mouse. The student marks choices, has\n"
-    "them graded with an explanation after a wrong one, and keeps a score for the run.\n"
-    "Questions come from a bank file of fixed-length records; a full-screen editor and\n"
-    "the vekbank tool (export to and import from YAML, check, stats) maintain it.\n"
-    "A sample bank of general-science questions is included.")
-string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+# The extended description of the package; CPack puts the summary above it.
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
+  "vekstudy steps through the questions of a four-section multiple-choice\n"
+  "test on an 80x25 text screen, driven by keyboard and mouse. The student\n"
+  "marks choices, has them graded, reads the explanation after a wrong one\n"
+  "and keeps a score for the run.\n"
+  "Questions come from a bank file of fixed-length records, kept up with a\n"
+  "full-screen editor or with the vekbank tool (YAML export and import,\n"
+  "check, stats). A sample bank of general-science questions is included.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_STRIP_FILES ON)
 
@@ -21,8 +22,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VEK_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
 
 # dpkg-shlibdeps reads the libraries the binaries need from the installed
 # packages; without it the run-time libraries are named here.
@@ -32,7 +31,7 @@ if(VEK_DPKG_SHLIBDEPS AND VEK_FILE_PROGRAM)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1 (>= 3.0), libncursesw6 (>= 6), libtinfo6 (>= 6), libyaml-cpp0.7 (>= 0.7.0)")
+      "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libncursesw6 (>= 6), libstdc++6 (>= 11), libtinfo6 (>= 6), libyaml-cpp0.7 (>= 0.7.0)")
 endif()
 
 include(CPack)

@@ -40,7 +40,7 @@ void seed_record(unsigned char* rec) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  vekfuzz::enter_work_dir();
+  const vekfuzz::InWorkDir in_work_dir;
 
   // A small bank: blank record 0, question 1, blank record 2.
   std::vector<unsigned char> bank(3 * kRecordSize, 0);

@@ -35,7 +35,7 @@ void grade(vk::HeadlessBackend& in, int marks) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  vekfuzz::enter_work_dir();
+  const vekfuzz::InWorkDir in_work_dir;
   vekfuzz::Bytes bytes(data, size);
   const uint8_t actions = bytes.next();
 

@@ -1,5 +1,5 @@
-// Shared by the fuzz targets: a private working directory for the bank file,
-// made once per process and removed at exit, and a byte reader.
+// Shared by the fuzz targets: a private working directory for the bank file
+// and a byte reader.
 #pragma once
 
 #include <stdlib.h>
@@ -14,18 +14,35 @@
 
 namespace vekfuzz {
 
-inline void enter_work_dir() {
-  static std::filesystem::path dir = [] {
+// The private directory, made on first use and removed at exit.
+inline const std::filesystem::path& work_dir() {
+  static const std::filesystem::path dir = [] {
     std::string tmpl = (std::filesystem::temp_directory_path() / "vekfuzz.XXXXXX").string();
     if (!mkdtemp(tmpl.data())) std::abort();
-    std::filesystem::current_path(tmpl);
     std::atexit([] {
       std::error_code ec;
-      std::filesystem::remove_all(dir, ec);
+      std::filesystem::remove_all(work_dir(), ec);
     });
     return std::filesystem::path(tmpl);
   }();
+  return dir;
 }
+
+// The program reads "vekdata" from the current directory, while libFuzzer
+// resolves its corpus and artifact paths against it: so the work directory is
+// current only while one input runs.
+class InWorkDir {
+ public:
+  InWorkDir() : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(work_dir());
+  }
+  ~InWorkDir() { std::filesystem::current_path(previous_); }
+  InWorkDir(const InWorkDir&) = delete;
+  InWorkDir& operator=(const InWorkDir&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
 
 inline void write_file(const char* name, const void* data, std::size_t size) {
   FILE* f = std::fopen(name, "wb");

@@ -6,6 +6,7 @@
 
 #include "bank/globals.h"
 #include "editor/edit_form.h"
+#include "screens/help_box.h"
 #include "screens/info_box.h"
 #include "screens/question_page.h"
 #include "study/grading.h"

@@ -24,7 +24,9 @@ void SaveFirstQuestionValue(int16_t value) {
 }
 
 // The status line shows it at once, before the first probe.
-void ShowSearching() { vcStatSay(kSearching, (vc.blue * vc.bg) | vc.white | vc.bold); }
+void ShowSearching() {
+  vcStatSay(kSearching, (vc.blue * vc.bg) | vc.white | vc.bold);
+}
 
 int ShowErrorPage(const char* line1, const char* line2) {
   win = vcWinFromID(kQuestionWindowId);

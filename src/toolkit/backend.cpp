@@ -10,8 +10,12 @@ std::unique_ptr<Backend>& installed() {
 
 }  // namespace
 
-void set_backend(std::unique_ptr<Backend> b) { installed() = std::move(b); }
+void set_backend(std::unique_ptr<Backend> b) {
+  installed() = std::move(b);
+}
 
-Backend* backend() { return installed().get(); }
+Backend* backend() {
+  return installed().get();
+}
 
 }  // namespace vk

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "toolkit/backend.h"
-#include "toolkit/headless.h"
 #include "toolkit/cp437.h"
+#include "toolkit/headless.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/toolkit_state.h"
 
@@ -13,7 +13,9 @@ namespace {
 
 constexpr uint8_t kShadowAttr = 0x08;
 
-bool on_screen(int r, int c) { return r >= 0 && r < kScreenRows && c >= 0 && c < kScreenCols; }
+bool on_screen(int r, int c) {
+  return r >= 0 && r < kScreenRows && c >= 0 && c < kScreenCols;
+}
 
 void set(Frame& f, int r, int c, Cell cell) {
   if (on_screen(r, c)) f.at(r, c) = cell;
@@ -155,6 +157,8 @@ std::string screen_text(int row, int col, int len) {
   return out;
 }
 
-std::string screen_text(int row) { return screen_text(row, 0, kScreenCols); }
+std::string screen_text(int row) {
+  return screen_text(row, 0, kScreenCols);
+}
 
 }  // namespace vk

@@ -13,12 +13,18 @@ namespace {
 
 int mouse_message(Event::Type type) {
   switch (type) {
-    case Event::Type::Press: return VCM_MOUSE_PRESS;
-    case Event::Type::Release: return VCM_MOUSE_RELEASE;
-    case Event::Type::Drag: return VCM_MOUSE_DRAG;
-    case Event::Type::Move: return VCM_MOUSE_MOVE;
-    case Event::Type::DoubleClick: return VCM_MOUSE_DOUBLE;
-    default: return 0;
+    case Event::Type::Press:
+      return VCM_MOUSE_PRESS;
+    case Event::Type::Release:
+      return VCM_MOUSE_RELEASE;
+    case Event::Type::Drag:
+      return VCM_MOUSE_DRAG;
+    case Event::Type::Move:
+      return VCM_MOUSE_MOVE;
+    case Event::Type::DoubleClick:
+      return VCM_MOUSE_DOUBLE;
+    default:
+      return 0;
   }
 }
 
@@ -76,8 +82,7 @@ void dispatch_mouse(int msg, int row, int col) {
   }
   Object* obj = object_at(w, row, col);
   if (obj == nullptr && msg == VCM_MOUSE_MOVE) return;
-  if (obj != nullptr && press && obj->can_focus() && w->form.started &&
-      w->focused() != obj) {
+  if (obj != nullptr && press && obj->can_focus() && w->form.started && w->focused() != obj) {
     deliver(VCM_FOCUS, obj, 0, 0, 0);
     if (!is_alive(obj)) return;
   }

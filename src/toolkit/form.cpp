@@ -117,6 +117,10 @@ int vcStartForm(VCWIN win, VCOBJ first) {
   return vcSendMsg(VCM_STARTFORM, win, index, 0, 0);
 }
 
-int vcEndForm(VCWIN win) { return vcPostMsg(VCM_ENDFORM, win, 0, 0, 0); }
+int vcEndForm(VCWIN win) {
+  return vcPostMsg(VCM_ENDFORM, win, 0, 0, 0);
+}
 
-void vcSetHelpHandler(VcHelpHandler handler) { vk::toolkit().help = handler; }
+void vcSetHelpHandler(VcHelpHandler handler) {
+  vk::toolkit().help = handler;
+}

@@ -37,7 +37,9 @@ HeadlessBackend& HeadlessBackend::release(int row, int col) {
   return *this;
 }
 
-HeadlessBackend& HeadlessBackend::click(int row, int col) { return press(row, col).release(row, col); }
+HeadlessBackend& HeadlessBackend::click(int row, int col) {
+  return press(row, col).release(row, col);
+}
 
 HeadlessBackend& HeadlessBackend::move(int row, int col) {
   script_.emplace_back(at(Event::Type::Move, row, col));
@@ -85,7 +87,9 @@ std::optional<Event> HeadlessBackend::wait_event() {
   return std::nullopt;
 }
 
-void HeadlessBackend::clear_screen() { last_ = Frame{}; }
+void HeadlessBackend::clear_screen() {
+  last_ = Frame{};
+}
 
 HeadlessBackend& use_headless(bool monochrome) {
   auto b = std::make_unique<HeadlessBackend>(monochrome);

@@ -22,11 +22,17 @@ ListBox::ListBox(Window* window, int row_, int col_, int item_width, int rows,
   scroll_to(highlight_ - rows_ + 1);
 }
 
-int ListBox::max_top() const { return std::max(static_cast<int>(items_.size()) - rows_, 0); }
+int ListBox::max_top() const {
+  return std::max(static_cast<int>(items_.size()) - rows_, 0);
+}
 
-bool ListBox::has_bar() const { return (flags & kListScrollBar) && frame_ && rows_ >= 2; }
+bool ListBox::has_bar() const {
+  return (flags & kListScrollBar) && frame_ && rows_ >= 2;
+}
 
-void ListBox::scroll_to(int top) { top_ = std::clamp(top, 0, max_top()); }
+void ListBox::scroll_to(int top) {
+  top_ = std::clamp(top, 0, max_top());
+}
 
 void ListBox::move_highlight(int to) {
   const int n = static_cast<int>(items_.size());
@@ -111,12 +117,23 @@ void ListBox::mouse(int msg, int r, int c) {
   if (msg != VCM_MOUSE_PRESS && msg != VCM_MOUSE_DOUBLE) return;
   if (has_bar() && c == bar_col) {
     switch (bar_part(r - r0, rows_, top_, max_top())) {
-      case BarPart::UpArrow: scroll_to(top_ - 1); break;
-      case BarPart::DownArrow: scroll_to(top_ + 1); break;
-      case BarPart::PageUp: scroll_to(top_ - rows_); break;
-      case BarPart::PageDown: scroll_to(top_ + rows_); break;
-      case BarPart::Slider: dragging_ = true; break;
-      case BarPart::None: return;
+      case BarPart::UpArrow:
+        scroll_to(top_ - 1);
+        break;
+      case BarPart::DownArrow:
+        scroll_to(top_ + 1);
+        break;
+      case BarPart::PageUp:
+        scroll_to(top_ - rows_);
+        break;
+      case BarPart::PageDown:
+        scroll_to(top_ + rows_);
+        break;
+      case BarPart::Slider:
+        dragging_ = true;
+        break;
+      case BarPart::None:
+        return;
     }
     draw();
     return;

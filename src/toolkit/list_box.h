@@ -14,8 +14,8 @@ namespace vk {
 class ListBox final : public Object {
  public:
   ListBox(Window* window, int row, int col, int item_width, int rows,
-          std::vector<std::string> items, uint32_t flags, int16_t* var,
-          const ColorScheme* scheme, const Border* frame);
+          std::vector<std::string> items, uint32_t flags, int16_t* var, const ColorScheme* scheme,
+          const Border* frame);
 
   int width() const override { return item_width_ + (frame_ ? 2 : 0); }
   int height() const override { return rows_ + (frame_ ? 2 : 0); }

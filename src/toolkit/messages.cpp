@@ -55,12 +55,23 @@ int scroll_bar_mouse(Window* w, int msg, int row, int col) {
   if (msg != VCM_MOUSE_PRESS && msg != VCM_MOUSE_DOUBLE) return 1;
   if (col != w->right || !(w->flags & VCW_VSCROLL) || !w->border || rows < 2) return 1;
   switch (bar_part(rel, rows, w->port_row, max_port)) {
-    case BarPart::UpArrow: w->move_port(-1, 0); break;
-    case BarPart::DownArrow: w->move_port(1, 0); break;
-    case BarPart::PageUp: w->move_port(-rows, 0); break;
-    case BarPart::PageDown: w->move_port(rows, 0); break;
-    case BarPart::Slider: t.bar_drag = w; break;
-    case BarPart::None: return 1;
+    case BarPart::UpArrow:
+      w->move_port(-1, 0);
+      break;
+    case BarPart::DownArrow:
+      w->move_port(1, 0);
+      break;
+    case BarPart::PageUp:
+      w->move_port(-rows, 0);
+      break;
+    case BarPart::PageDown:
+      w->move_port(rows, 0);
+      break;
+    case BarPart::Slider:
+      t.bar_drag = w;
+      break;
+    case BarPart::None:
+      return 1;
   }
   return 0;
 }
@@ -82,7 +93,9 @@ int deliver(int msg, Target* target, int32_t p1, int32_t p2, int32_t p3) {
   return filter(msg, target, p1, p2, p3);
 }
 
-bool is_mouse_message(int msg) { return msg >= VCM_MOUSE_PRESS && msg <= VCM_MOUSE_DOUBLE; }
+bool is_mouse_message(int msg) {
+  return msg >= VCM_MOUSE_PRESS && msg <= VCM_MOUSE_DOUBLE;
+}
 
 }  // namespace vk
 

@@ -13,8 +13,9 @@ PushButton::PushButton(Window* window, int row_, int col_, std::string label, ui
 }
 
 void PushButton::draw() {
-  const uint8_t attr =
-      (flags & kDisabled) ? scheme->attr(3) : has_focus() ? scheme->attr(1) : scheme->attr(2);
+  const uint8_t attr = (flags & kDisabled) ? scheme->attr(3)
+                       : has_focus()       ? scheme->attr(1)
+                                           : scheme->attr(2);
   win->put_text(row, col, label_, attr);
 }
 
@@ -39,9 +40,8 @@ void PushButton::activate() {
 
 }  // namespace vk
 
-VCOBJ vcPushBtnX(VCWIN win, int row, int col, std::string_view label, VcHandler fn,
-                 uint32_t flags, void* user, std::string_view status, std::string_view help,
-                 VCCOLOR scheme) {
+VCOBJ vcPushBtnX(VCWIN win, int row, int col, std::string_view label, VcHandler fn, uint32_t flags,
+                 void* user, std::string_view status, std::string_view help, VCCOLOR scheme) {
   if (win == nullptr) return nullptr;
   auto b = std::make_unique<vk::PushButton>(win, row, col, std::string(label), flags, scheme);
   b->handler = fn;

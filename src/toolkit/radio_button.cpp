@@ -59,8 +59,8 @@ VCOBJ vcRadioBtn(int row, int col, std::string_view label, VcHandler fn, uint32_
                  int16_t* var) {
   VCWIN win = vcCurrentWin();
   if (win == nullptr) return nullptr;
-  auto b = std::make_unique<vk::RadioButton>(win, row, col, std::string(label), flags, var,
-                                             nullptr);
+  auto b =
+      std::make_unique<vk::RadioButton>(win, row, col, std::string(label), flags, var, nullptr);
   b->handler = fn;
   return vk::add_object(win, std::move(b));
 }

@@ -59,13 +59,23 @@ const ColorScheme* scheme_by_id(int id) {
   return nullptr;
 }
 
-bool monochrome_mode() { return g_monochrome; }
-void set_monochrome_mode(bool on) { g_monochrome = on; }
+bool monochrome_mode() {
+  return g_monochrome;
+}
+void set_monochrome_mode(bool on) {
+  g_monochrome = on;
+}
 
 }  // namespace vk
 
-VCCOLOR vcColorFromID(int id) { return vk::scheme_by_id(id); }
+VCCOLOR vcColorFromID(int id) {
+  return vk::scheme_by_id(id);
+}
 
-VCBORDER vcBorderFromID(int id) { return id == 1 ? &vk::kSingle : nullptr; }
+VCBORDER vcBorderFromID(int id) {
+  return id == 1 ? &vk::kSingle : nullptr;
+}
 
-VCBORDER vcStdBorder() { return &vk::kSingle; }
+VCBORDER vcStdBorder() {
+  return &vk::kSingle;
+}

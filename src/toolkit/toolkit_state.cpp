@@ -16,7 +16,9 @@ Toolkit& toolkit() {
   return *s;
 }
 
-void reset_toolkit() { state() = std::make_unique<Toolkit>(); }
+void reset_toolkit() {
+  state() = std::make_unique<Toolkit>();
+}
 
 bool is_alive(const Target* target) {
   if (target == nullptr) return false;

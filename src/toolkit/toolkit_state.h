@@ -37,8 +37,8 @@ struct Toolkit {
   bool quit = false;        // a quit message was delivered
   int depth = 0;            // messages being delivered right now
 
-  Target* capture = nullptr;     // where drags go after a press
-  Window* bar_drag = nullptr;    // window whose scroll-bar slider is dragged
+  Target* capture = nullptr;   // where drags go after a press
+  Window* bar_drag = nullptr;  // window whose scroll-bar slider is dragged
 };
 
 Toolkit& toolkit();

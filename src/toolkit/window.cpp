@@ -63,14 +63,16 @@ void Window::erase(uint8_t attr) {
 }
 
 void Window::move_port(int rows, int cols) {
-  const int max_row = std::max(buf_rows - inner_rows(), 0);
-  const int max_col = std::max(buf_cols - inner_cols(), 0);
+  const int max_row = std::max(buf_rows - std::max(inner_rows(), 0), 0);
+  const int max_col = std::max(buf_cols - std::max(inner_cols(), 0), 0);
   port_row = std::clamp(port_row + rows, 0, max_row);
   port_col = std::clamp(port_col + cols, 0, max_col);
   changed();
 }
 
-void Window::changed() { toolkit().dirty = true; }
+void Window::changed() {
+  toolkit().dirty = true;
+}
 
 Object::Object(Window* window, int row_, int col_, uint32_t flags_, const ColorScheme* scheme_)
     : win(window), row(row_), col(col_), flags(flags_), scheme(scheme_) {}

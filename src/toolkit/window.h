@@ -35,11 +35,11 @@ class Window : public Target {
   int top, left, bottom, right;  // outer box, screen coordinates, inclusive
   std::string title;
   uint32_t flags;
-  const Border* border;        // nullptr: no border
-  const ColorScheme* scheme;   // never null
+  const Border* border;       // nullptr: no border
+  const ColorScheme* scheme;  // never null
   VcFilter filter = nullptr;
   Window* parent = nullptr;
-  bool is_status = false;      // the status line
+  bool is_status = false;          // the status line
   int text_row = 0, text_col = 0;  // where the status line's texts start
 
   // Interior, in screen coordinates, and its size.
@@ -72,9 +72,7 @@ class Window : public Target {
   // The screen must be composed again.
   void changed();
 
-  Object* focused() const {
-    return form.focus >= 0 ? form.objects[form.focus].get() : nullptr;
-  }
+  Object* focused() const { return form.focus >= 0 ? form.objects[form.focus].get() : nullptr; }
 };
 
 }  // namespace vk

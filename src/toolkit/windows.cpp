@@ -9,11 +9,9 @@
 namespace vk {
 namespace {
 
-bool possible_box(int top, int left, int bottom, int right, const Border* border) {
+bool possible_box(int top, int left, int bottom, int right) {
   if (top < 0 || left < 0 || bottom >= kScreenRows || right >= kScreenCols) return false;
-  if (bottom < top || right < left) return false;
-  // A frame needs its two edges.
-  return border == nullptr || (bottom > top && right > left);
+  return bottom >= top && right >= left;
 }
 
 void lose_display_focus(Window* w) {
@@ -87,7 +85,7 @@ using vk::toolkit;
 
 VCWIN vcWinOpenX(int top, int left, int bottom, int right, std::string_view title, uint32_t flags,
                  int min_rows, int min_cols, VCBORDER border, VCCOLOR scheme) {
-  if (!vk::possible_box(top, left, bottom, right, border)) return nullptr;
+  if (!vk::possible_box(top, left, bottom, right)) return nullptr;
   return vk::open_window(std::make_unique<vk::Window>(top, left, bottom, right, title, flags,
                                                       min_rows, min_cols, border, scheme));
 }
@@ -95,7 +93,7 @@ VCWIN vcWinOpenX(int top, int left, int bottom, int right, std::string_view titl
 VCWIN vcCreateWin(VCWIN parent, int top, int left, int bottom, int right, std::string_view title,
                   uint32_t flags, int min_rows, int min_cols, VCBORDER border, VCCOLOR scheme,
                   int id, VcFilter filter) {
-  if (!vk::possible_box(top, left, bottom, right, border)) return nullptr;
+  if (!vk::possible_box(top, left, bottom, right)) return nullptr;
   auto w = std::make_unique<vk::Window>(top, left, bottom, right, title, flags, min_rows, min_cols,
                                         border, scheme);
   w->id = id;
@@ -104,7 +102,9 @@ VCWIN vcCreateWin(VCWIN parent, int top, int left, int bottom, int right, std::s
   return vk::open_window(std::move(w));
 }
 
-int vcWinClose(VCWIN win) { return vcSendMsg(VCM_CLOSE, win, 0, 0, 0); }
+int vcWinClose(VCWIN win) {
+  return vcSendMsg(VCM_CLOSE, win, 0, 0, 0);
+}
 
 VCWIN vcWinFromID(int id) {
   auto& ws = toolkit().windows;
@@ -127,7 +127,9 @@ VCOBJ vcObjFromID(int id) {
   return nullptr;
 }
 
-VCWIN vcCurrentWin() { return toolkit().current; }
+VCWIN vcCurrentWin() {
+  return toolkit().current;
+}
 
 int vcWinErase(VCWIN win, int attr) {
   if (win == nullptr) return -1;
@@ -164,4 +166,6 @@ int vcWinRefresh(VCWIN win) {
   return 0;
 }
 
-void vcUpdateVIO() { vk::present_frame(false); }
+void vcUpdateVIO() {
+  vk::present_frame(false);
+}

@@ -189,3 +189,33 @@ e2e_assert_restored() {
   [[ "$state" == "alt=0 cursor=1 mouse=0000 keypad=00" ]] ||
     e2e_fail "terminal not restored: $state"
 }
+
+# e2e_sgr_before ROW TEXT: the SGR parameters that tmux puts right before the
+# first TEXT on row ROW (0-based), one per line. tmux writes only what changes
+# from the cell before, so pick TEXT where the colours change.
+e2e_sgr_before() {
+  local line before codes=() esc=$'\e'
+  line="$(e2e_screen_ansi | sed -n "$(($1 + 1))p")"
+  [[ "$line" == *"$2"* ]] || return 1
+  before="${line%%"$2"*}"
+  while [[ "$before" =~ ${esc}\[([0-9\;]*)m$ ]]; do
+    IFS=';' read -ra params <<<"${BASH_REMATCH[1]}"
+    codes+=("${params[@]}")
+    before="${before%"${BASH_REMATCH[0]}"}"
+  done
+  ((${#codes[@]})) && printf '%s\n' "${codes[@]}"
+  return 0
+}
+
+# e2e_assert_sgr ROW TEXT CODE...: each CODE (e.g. 96 for bright cyan, 44 for
+# a blue background) is set right before TEXT.
+e2e_assert_sgr() {
+  local row="$1" text="$2" codes
+  shift 2
+  codes="$(e2e_sgr_before "$row" "$text")" || e2e_fail "row $row does not show '$text'"
+  local code
+  for code in "$@"; do
+    grep -qx -- "$code" <<<"$codes" ||
+      e2e_fail "row $row: '$text' lacks SGR $code (has: $(echo $codes))"
+  done
+}

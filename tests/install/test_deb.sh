@@ -25,9 +25,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 field Description | grep -q "study program" || fail "Description: $(field Description)"
 
 depends=$(field Depends)
+# The package names alone, one per line ("libc6 (>= 2.34), libtinfo6" ...).
+names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
 for lib in libncursesw6 libtinfo6 libyaml-cpp0.7 libstdc++6 libc6; do
-  # A package name in the list, not a prefix of another one.
-  grep -Eq "(^|, )$lib( |,|$)" <<<"$depends" || fail "Depends lacks $lib: $depends"
+  grep -qxF "$lib" <<<"$names" || fail "Depends lacks $lib: $depends"
 done
 
 contents=$(dpkg-deb -c "$deb")

@@ -97,6 +97,7 @@ void TerminalBackend::set_up_terminal() {
   nodelay(stdscr, TRUE);  // wait_event blocks in poll(), never in curses
   typeahead(-1);          // draw whole frames even while keys are pending
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
+  define_common_keys();
 
   mono_ = no_color_requested() || !has_colors();
   if (!mono_) {
@@ -122,6 +123,28 @@ void TerminalBackend::set_up_terminal() {
   if (!fits_) show_size_notice();
 }
 
+// Terminals and multiplexers disagree on Home, End and the function keys,
+// and TERM does not always name the one in front of us. The usual variants
+// are taught to curses, each only where the terminal description has none,
+// so an unknown Home never arrives as Esc (which would end the program).
+void TerminalBackend::define_common_keys() {
+  struct Variant {
+    const char* seq;
+    int key;
+  };
+  static constexpr Variant kVariants[] = {
+      {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME}, {"\033[H", KEY_HOME},  {"\033OH", KEY_HOME},
+      {"\033[4~", KEY_END},  {"\033[8~", KEY_END},  {"\033[F", KEY_END},   {"\033OF", KEY_END},
+      {"\033[2~", KEY_IC},   {"\033[3~", KEY_DC},   {"\033[5~", KEY_PPAGE}, {"\033[6~", KEY_NPAGE},
+      {"\033[Z", KEY_BTAB},  {"\033OP", KEY_F(1)},  {"\033[11~", KEY_F(1)}, {"\033[[A", KEY_F(1)},
+      {"\033[A", KEY_UP},    {"\033[B", KEY_DOWN},  {"\033[C", KEY_RIGHT}, {"\033[D", KEY_LEFT},
+      {"\033OA", KEY_UP},    {"\033OB", KEY_DOWN},  {"\033OC", KEY_RIGHT}, {"\033OD", KEY_LEFT},
+  };
+  for (const auto& v : kVariants) {
+    if (key_defined(v.seq) == 0) define_key(v.seq, v.key);
+  }
+}
+
 void TerminalBackend::stop() {
   if (!started_) return;
   for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) (*it)();
@@ -141,6 +164,7 @@ void TerminalBackend::show_size_notice() {
   const std::string need = "vekstudy needs 80x25;";
   const std::string have = "this terminal is " + std::to_string(COLS) + "x" + std::to_string(LINES);
   erase();
+  clearok(curscr, TRUE);  // after a resize curses' idea of the screen is not to be trusted
   attrset(A_NORMAL);
   if (COLS >= static_cast<int>(need.size() + 1 + have.size())) {
     mvaddnstr(0, 0, (need + " " + have).c_str(), COLS);

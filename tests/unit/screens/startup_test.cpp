@@ -169,5 +169,20 @@ TEST_F(StartupTest, ChoicesMarkOnPressAndStayMarked) {
   EXPECT_EQ(attr_at(5, 31), 0x30);
 }
 
+TEST_F(StartupTest, HelpKeyOpensTheHelpBoxUntilAKey) {
+  bank(small_bank());
+  start();
+  loop();
+  const std::string before = screen_rows(0, 24);
+  bool open = false;
+  input().key(vckey.help).then([&] {
+    open = screen_rows(0, 24) != before && screen_rows(0, 24).find("F1") != std::string::npos;
+  });
+  input().key(' ');
+  loop();
+  EXPECT_TRUE(open);
+  EXPECT_EQ(screen_rows(0, 24), before);
+}
+
 }  // namespace
 }  // namespace vktest

@@ -22,7 +22,8 @@ TEST_F(FormTest, StartFocusesTheFirstObjectAndShowsItsStatusText) {
 
 TEST_F(FormTest, TabAndShiftTabWrapAndSkipObjectsThatTakeNoFocus) {
   std::vector<VCOBJ> seen;
-  for (int i = 0; i < 5; ++i) input().key(vckey.nextfld).then([&] { seen.push_back(win->focused()); });
+  for (int i = 0; i < 5; ++i)
+    input().key(vckey.nextfld).then([&] { seen.push_back(win->focused()); });
   input().key(vckey.prevfld).then([&] { seen.push_back(win->focused()); });
   input().key(vckey.prevfld).then([&] { seen.push_back(win->focused()); });
   vcProcessEvents();

@@ -101,8 +101,9 @@ TEST_F(MessageTest, TheLoopReturnsAfterDeliveringQuitAndLeavesTheRest) {
 TEST_F(MessageTest, QuitSentFromAHandlerEndsTheLoop) {
   static VCOBJ quit_target;
   quit_target = a;
-  vcPushBtnX(win, 2, 1, " Q ", [](VCOBJ) { return vcPostMsg(VCM_QUIT, quit_target, 0, 0, 0); },
-             0x20002, nullptr, "", "", nullptr);
+  vcPushBtnX(
+      win, 2, 1, " Q ", [](VCOBJ) { return vcPostMsg(VCM_QUIT, quit_target, 0, 0, 0); }, 0x20002,
+      nullptr, "", "", nullptr);
   bool went_on = false;
   input().key(vckey.nextfld).key(vckey.nextfld).key(vckey.retkey).then([&] { went_on = true; });
   input().key('x');

@@ -14,9 +14,9 @@ struct IntCase {
 
 TEST(NumberFormat, Int16RightJustifiedAndCutToTheMask) {
   const IntCase cases[] = {
-      {0, "###", "  0"}, {7, "###", "  7"},   {12, "###", " 12"}, {306, "999", "306"},
+      {0, "###", "  0"},    {7, "###", "  7"},  {12, "###", " 12"},   {306, "999", "306"},
       {1000, "###", "100"}, {-5, "###", " -5"}, {-100, "999", "-10"}, {3, "9", "3"},
-      {42, "99", "42"},  {5, "", ""},
+      {42, "99", "42"},     {5, "", ""},
   };
   for (const auto& c : cases)
     EXPECT_EQ(vk::format_number(&c.value, c.mask, 0x10008000), c.shown)

@@ -33,8 +33,8 @@ TEST_F(ObjectTest, ListBoxHighlightWithoutFocusAndHighlightFromTheVariable) {
   EXPECT_EQ(screen_cell(kListTop + 1, kListLeft + 1).attr, 0x71);
   int16_t three = 3;
   VCLBOXITEM few[] = {{"a", nullptr}, {"b", nullptr}, {"c", nullptr}, {nullptr, nullptr}};
-  VCOBJ other = vcListBoxX(win, 1, 40, 5, 2, few, 0x2, &three, nullptr, "", "", nullptr,
-                           vcBorderFromID(1));
+  VCOBJ other =
+      vcListBoxX(win, 1, 40, 5, 2, few, 0x2, &three, nullptr, "", "", nullptr, vcBorderFromID(1));
   EXPECT_EQ(screen_text(3, 42, 5), "b    ");  // scrolled to show item 3
   EXPECT_EQ(screen_text(4, 42, 5), "c    ");
   EXPECT_EQ(screen_cell(4, 42).attr, 0x71);
@@ -52,7 +52,10 @@ struct ListKeyCase {
 TEST_F(ObjectTest, ListBoxKeysMoveTheHighlightAndCommitWritesIt) {
   const ListKeyCase cases[] = {
       {"down", {vckey.down}, 2, " CORE "},
-      {"down past the end", {vckey.down, vckey.down, vckey.down, vckey.down}, 4, " TYPE I QUESTIONS"},
+      {"down past the end",
+       {vckey.down, vckey.down, vckey.down, vckey.down},
+       4,
+       " TYPE I QUESTIONS"},
       {"up at the top", {vckey.up}, 1, " CORE "},
       {"end", {vckey.end}, 4, " TYPE I QUESTIONS"},
       {"end then home", {vckey.end, vckey.home}, 1, " CORE "},
@@ -71,7 +74,8 @@ TEST_F(ObjectTest, ListBoxKeysMoveTheHighlightAndCommitWritesIt) {
     EXPECT_EQ(screen_text(kListTop + 1, kListLeft + 1, 23).rfind(c.first_row, 0), 0u);
     // The highlighted row, wherever it is, is the one in the focused colour.
     int focused_rows = 0;
-    for (int r = 1; r <= 3; ++r) focused_rows += screen_cell(kListTop + r, kListLeft + 1).attr == 0x4F;
+    for (int r = 1; r <= 3; ++r)
+      focused_rows += screen_cell(kListTop + r, kListLeft + 1).attr == 0x4F;
     EXPECT_EQ(focused_rows, 1);
   }
 }
@@ -86,7 +90,7 @@ TEST_F(ObjectTest, ListBoxMouseHighlightsAnItemAndScrollsWithItsBar) {
   EXPECT_EQ(screen_text(kListTop + 1, kListLeft + 1, 17), " TYPE I QUESTIONS");
   EXPECT_EQ(screen_text(kListTop + 3, kListLeft + 1, 19), " TYPE III QUESTIONS");
   vcSendMsg(VCM_COMMIT, list, 0, 0, 0);
-  EXPECT_EQ(subject, 3);  // the highlight stays where it was
+  EXPECT_EQ(subject, 3);                        // the highlight stays where it was
   input().click(kListTop + 1, kListLeft + 24);  // up arrow
   vcProcessEvents();
   EXPECT_EQ(screen_text(kListTop + 1, kListLeft + 1, 6), " CORE ");
@@ -228,8 +232,8 @@ class BoxButtonTest : public vktest::ControlFormTest {
  protected:
   static int open_box(VCOBJ) {
     ++opened;
-    VCWIN box = vcWinOpenX(14, 30, 20, 60, " Box ", VCW_SHADOW, 0, 0, vcStdBorder(),
-                           vcColorFromID(2));
+    VCWIN box =
+        vcWinOpenX(14, 30, 20, 60, " Box ", VCW_SHADOW, 0, 0, vcStdBorder(), vcColorFromID(2));
     int got;
     do got = vcGetOne(nullptr);
     while (got == VCM_MOUSE_RELEASE || got == VCM_MOUSE_DRAG || got == VCM_MOUSE_MOVE);
@@ -244,8 +248,8 @@ TEST_F(BoxButtonTest, APressThatEndsTheWaitIsConsumedAndItsReleaseActsAfterwards
   VCOBJ info = vcPushBtnX(win, 0, 49, " Info ", open_box, 0x20002, nullptr, "About", "", nullptr);
   input().click(1, 51).then([&] { EXPECT_EQ(opened, 1); });
   input().move(15, 40).press(10, 5).then([&] {
-    EXPECT_EQ(vcCurrentWin(), win);      // the box is closed
-    EXPECT_EQ(win->focused(), info);     // the press on OK reached nothing
+    EXPECT_EQ(vcCurrentWin(), win);   // the box is closed
+    EXPECT_EQ(win->focused(), info);  // the press on OK reached nothing
     EXPECT_EQ(presses, 0);
     EXPECT_EQ(vktest::trimmed_row(24), " About");
   });

@@ -46,7 +46,7 @@ TEST_F(ScrollBarTest, ArrowsMoveOneRowAndTheTrackOnePage) {
     int start_port, row, port_after;
   };
   const Case cases[] = {
-      {0, kDown, 1},   {5, kUp, 4},      {0, kUp, 0},      {20, kDown, 20},
+      {0, kDown, 1},    {5, kUp, 4},       {0, kUp, 0},      {20, kDown, 20},
       {0, kUp + 5, 10}, {20, kUp + 2, 10}, {15, kUp + 1, 5}, {15, kDown - 1, 20},
   };
   for (const auto& c : cases) {
@@ -61,7 +61,7 @@ TEST_F(ScrollBarTest, ArrowsMoveOneRowAndTheTrackOnePage) {
 TEST_F(ScrollBarTest, DraggingTheSliderMovesThePortProportionally) {
   input().press(kUp + 1, kBar).drag(kUp + 4, kBar).then([&] { EXPECT_EQ(win->port_row, 9); });
   input().drag(kDown + 3, 40).then([&] { EXPECT_EQ(win->port_row, 20); });  // past the end
-  input().release(kDown + 3, 40).drag(kUp + 1, kBar);  // no longer held
+  input().release(kDown + 3, 40).drag(kUp + 1, kBar);                       // no longer held
   vcProcessEvents();
   EXPECT_EQ(win->port_row, 20);
 }

@@ -42,20 +42,40 @@ struct SayCase {
 
 TEST_F(TextOutputTest, CursorRules) {
   const SayCase cases[] = {
-      {"wraps after the last column", {{0, 75, "abc"}}, {{0, 75, 'a'}, {0, 76, 'b'}, {1, 0, 'c'}},
-       1, 1, 0},
-      {"after the last row comes (0, 0)", {{29, 70, "abcdefgh"}},
-       {{29, 70, 'a'}, {29, 76, 'g'}, {0, 0, 'h'}}, 0, 1, 0},
-      {"a start row outside goes on from the cursor", {{0, 0, "abc"}, {30, 5, "de"}},
-       {{0, 3, 'd'}, {0, 4, 'e'}}, 0, 5, 0},
+      {"wraps after the last column",
+       {{0, 75, "abc"}},
+       {{0, 75, 'a'}, {0, 76, 'b'}, {1, 0, 'c'}},
+       1,
+       1,
+       0},
+      {"after the last row comes (0, 0)",
+       {{29, 70, "abcdefgh"}},
+       {{29, 70, 'a'}, {29, 76, 'g'}, {0, 0, 'h'}},
+       0,
+       1,
+       0},
+      {"a start row outside goes on from the cursor",
+       {{0, 0, "abc"}, {30, 5, "de"}},
+       {{0, 3, 'd'}, {0, 4, 'e'}},
+       0,
+       5,
+       0},
       {"a start column outside too", {{2, 0, "ab"}, {5, 77, "c"}}, {{2, 2, 'c'}}, 2, 3, 0},
       {"a negative start too", {{3, 4, "ab"}, {-1, 0, "c"}}, {{3, 6, 'c'}}, 3, 7, 0},
-      {"control bytes are written as they stand", {{0, 0, std::string("\x1b\n\r\t", 4)}},
-       {{0, 0, '\x1b'}, {0, 1, '\n'}, {0, 3, '\t'}}, 0, 4, 0},
+      {"control bytes are written as they stand",
+       {{0, 0, std::string("\x1b\n\r\t", 4)}},
+       {{0, 0, '\x1b'}, {0, 1, '\n'}, {0, 3, '\t'}},
+       0,
+       4,
+       0},
       {"the port moves down with the cursor", {{25, 0, "z"}}, {{25, 0, 'z'}}, 25, 1, 16},
       {"and up again", {{25, 0, "z"}, {2, 0, "y"}}, {{2, 0, 'y'}}, 2, 1, 2},
-      {"a text ending at a row's end moves the port to the next row", {{9, 0, std::string(77, 'q')}},
-       {{9, 76, 'q'}}, 10, 0, 1},
+      {"a text ending at a row's end moves the port to the next row",
+       {{9, 0, std::string(77, 'q')}},
+       {{9, 76, 'q'}},
+       10,
+       0,
+       1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -149,8 +169,8 @@ TEST_F(TextOutputTest, NumbersFollowTheSameRules) {
 }
 
 TEST_F(TextOutputTest, CurrentWindowWritesUseItsTextAttribute) {
-  VCWIN ctl = vcCreateWin(nullptr, 0, 0, 11, 79, "", 0, 0, 0, vcStdBorder(), vcColorFromID(4),
-                          101, nullptr);
+  VCWIN ctl = vcCreateWin(nullptr, 0, 0, 11, 79, "", 0, 0, 0, vcStdBorder(), vcColorFromID(4), 101,
+                          nullptr);
   vcAtSay(0, 6, "Study Subjects");
   const int16_t zero = 0;
   vcAtSayNum(2, 72, &zero, "###", 0x10008000);

@@ -14,8 +14,8 @@ using vktest::screen_rows;
 class WindowTest : public vktest::HeadlessTest {};
 
 TEST_F(WindowTest, FrameTitleAndInteriorComeFromTheScheme) {
-  VCWIN w = vcCreateWin(nullptr, 0, 0, 4, 19, " Hi ", 0, 0, 0, vcStdBorder(), vcColorFromID(4),
-                        101, nullptr);
+  VCWIN w = vcCreateWin(nullptr, 0, 0, 4, 19, " Hi ", 0, 0, 0, vcStdBorder(), vcColorFromID(4), 101,
+                        nullptr);
   ASSERT_NE(w, nullptr);
   vcWinAtSay(w, 1, 2, "text");
   EXPECT_EQ(vk::screen_text(0, 0, 20), "┌─────── Hi ───────┐");
@@ -23,10 +23,10 @@ TEST_F(WindowTest, FrameTitleAndInteriorComeFromTheScheme) {
   EXPECT_EQ(vk::screen_text(2, 0, 20), "│  text            │");
   EXPECT_EQ(vk::screen_text(4, 0, 20), "└──────────────────┘");
   EXPECT_EQ(vk::screen_text(5, 0, 20), std::string(20, ' '));
-  EXPECT_EQ(screen_cell(0, 0).attr, 0x1B);   // a1: border
-  EXPECT_EQ(screen_cell(0, 9).attr, 0x1F);   // a3: title
-  EXPECT_EQ(screen_cell(2, 3).attr, 0x1B);   // a5: text
-  EXPECT_EQ(screen_cell(1, 1).attr, 0x1B);   // a5: blank interior
+  EXPECT_EQ(screen_cell(0, 0).attr, 0x1B);                // a1: border
+  EXPECT_EQ(screen_cell(0, 9).attr, 0x1F);                // a3: title
+  EXPECT_EQ(screen_cell(2, 3).attr, 0x1B);                // a5: text
+  EXPECT_EQ(screen_cell(1, 1).attr, 0x1B);                // a5: blank interior
   EXPECT_EQ(screen_cell(10, 10), (vk::Cell{' ', 0x07}));  // base layer
   EXPECT_EQ(w->buf_rows, 3);
   EXPECT_EQ(w->buf_cols, 18);
@@ -49,19 +49,19 @@ TEST_F(WindowTest, ImpossibleBoxesAreRefused) {
             nullptr);
   EXPECT_EQ(vcCreateWin(nullptr, 0, -1, 4, 9, "", 0, 0, 0, nullptr, nullptr, 1, nullptr), nullptr);
   EXPECT_EQ(vcCreateWin(nullptr, 0, 10, 4, 80, "", 0, 0, 0, nullptr, nullptr, 1, nullptr), nullptr);
-  EXPECT_NE(vcCreateWin(nullptr, 24, 0, 24, 79, "", 0, 0, 0, nullptr, nullptr, 1, nullptr), nullptr);
+  EXPECT_NE(vcCreateWin(nullptr, 24, 0, 24, 79, "", 0, 0, 0, nullptr, nullptr, 1, nullptr),
+            nullptr);
 }
 
 TEST_F(WindowTest, ShadowDarkensTheCellsRightOfAndBelowTheBoxKeepingTheirCharacters) {
   VCWIN below = vcWinOpenX(0, 0, 23, 79, "", 0, 0, 0, nullptr, vcColorFromID(4));
   for (int r = 0; r < 24; ++r) vcWinAtSay(below, r, 0, std::string(80, 'x'));
-  vcWinOpenX(2, 5, 16, 70, " Information ", VCW_SHADOW, 0, 0, vcBorderFromID(1),
-             vcColorFromID(2));
-  EXPECT_EQ(screen_cell(2, 71), (vk::Cell{'x', 0x1B}));   // beside the top row: no shadow
+  vcWinOpenX(2, 5, 16, 70, " Information ", VCW_SHADOW, 0, 0, vcBorderFromID(1), vcColorFromID(2));
+  EXPECT_EQ(screen_cell(2, 71), (vk::Cell{'x', 0x1B}));  // beside the top row: no shadow
   EXPECT_EQ(screen_cell(3, 71), (vk::Cell{'x', 0x08}));
   EXPECT_EQ(screen_cell(16, 72), (vk::Cell{'x', 0x08}));
   EXPECT_EQ(screen_cell(16, 73), (vk::Cell{'x', 0x1B}));
-  EXPECT_EQ(screen_cell(17, 6), (vk::Cell{'x', 0x1B}));   // the row below starts 2 right
+  EXPECT_EQ(screen_cell(17, 6), (vk::Cell{'x', 0x1B}));  // the row below starts 2 right
   EXPECT_EQ(screen_cell(17, 7), (vk::Cell{'x', 0x08}));
   EXPECT_EQ(screen_cell(17, 72), (vk::Cell{'x', 0x08}));
   EXPECT_EQ(screen_cell(18, 10), (vk::Cell{'x', 0x1B}));
@@ -78,8 +78,8 @@ TEST_F(WindowTest, ShadowIsClippedAtTheScreenEdge) {
 }
 
 TEST_F(WindowTest, ClosingRestoresEveryCellAndTheShadowedOnes) {
-  VCWIN ctl = vcCreateWin(nullptr, 0, 0, 11, 79, " VEK ", 0, 0, 0, vcStdBorder(),
-                          vcColorFromID(4), 101, nullptr);
+  VCWIN ctl = vcCreateWin(nullptr, 0, 0, 11, 79, " VEK ", 0, 0, 0, vcStdBorder(), vcColorFromID(4),
+                          101, nullptr);
   vcWinAtSay(ctl, 3, 3, "under the box");
   VCWIN q = vcCreateWin(nullptr, 12, 1, 23, 79, "", VCW_VSCROLL, 30, 76, vcStdBorder(),
                         vcColorFromID(1), 102, nullptr);
@@ -159,8 +159,7 @@ class MonochromeWindowTest : public vktest::HeadlessTest {
 };
 
 TEST_F(MonochromeWindowTest, SchemesTakeTheirMonochromeValuesAndExplicitAttributesStay) {
-  vcWinOpenX(2, 5, 16, 70, " Information ", VCW_SHADOW, 0, 0, vcBorderFromID(1),
-             vcColorFromID(2));
+  vcWinOpenX(2, 5, 16, 70, " Information ", VCW_SHADOW, 0, 0, vcBorderFromID(1), vcColorFromID(2));
   vcAtSayX(0, 1, "x", 0x3F, VC_DEFAULT_OUT, 0);
   EXPECT_EQ(screen_cell(2, 5).attr, 0x07);
   EXPECT_EQ(screen_cell(2, 31).attr, 0x0F);

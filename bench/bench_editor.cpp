@@ -1,0 +1,66 @@
+// A keystroke in a text editor holding a whole field's worth of text, headless:
+// insert near the start (the whole text wraps again), draw, compose and
+// present; every other keystroke a Backspace, the same work back. Also the
+// text model alone. One iteration is one keystroke.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <string>
+
+#include "toolkit/headless.h"
+#include "toolkit/text_buffer.h"
+#include "toolkit/vc.h"
+
+namespace {
+
+// Words with single blanks, `n` characters long.
+std::string Words(int n) {
+  std::string out;
+  for (int i = 0; static_cast<int>(out.size()) < n; ++i) out += (i % 6 == 5) ? ' ' : 'a' + i % 26;
+  out.resize(static_cast<std::size_t>(n));
+  return out;
+}
+
+void BM_EditorKeystrokeFull(benchmark::State& state) {
+  vk::use_headless();
+  vcStart(0);
+  VCWIN w = vcCreateWin(nullptr, 0, 0, 23, 79, " Edit Test ", VCW_CURSOR, 0, 0, vcBorderFromID(1),
+                        vcColorFromID(4), 103, nullptr);
+  char field[500] = {};
+  // 497 characters: each insert fills the editor to its 498, each Backspace
+  // takes it back, so no keystroke is refused.
+  const std::string text = Words(497);
+  std::memcpy(field, text.data(), text.size());
+  VCOBJ ed = vcTextEdX(w, 3, 6, 65, 2, field, 498, 2, nullptr, "", "", nullptr, vcBorderFromID(0));
+  vcStartForm(w, nullptr);
+  vcSendMsg(VCM_KEY, ed, vckey.right, 0, 0);
+  vcUpdateVIO();
+  bool insert = true;
+  for (auto _ : state) {
+    vcSendMsg(VCM_KEY, ed, insert ? 'x' : vckey.bksp, 0, 0);
+    vcUpdateVIO();
+    insert = !insert;
+  }
+  vcEnd();
+}
+BENCHMARK(BM_EditorKeystrokeFull);
+
+void BM_TextBufferInsertNearStart(benchmark::State& state) {
+  vk::TextBuffer b(65, 2, 498);
+  const std::string text = Words(497);
+  b.load(text.c_str());
+  b.right();
+  bool insert = true;
+  for (auto _ : state) {
+    if (insert) {
+      b.type('x');
+    } else {
+      b.backspace();
+    }
+    insert = !insert;
+    benchmark::DoNotOptimize(b.lines().data());
+  }
+}
+BENCHMARK(BM_TextBufferInsertNearStart);
+
+}  // namespace

@@ -1,0 +1,402 @@
+// The question edit form, driven through the whole program: opened with the
+// control window's " Edit Data " button over the current question.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bank/globals.h"
+#include "bank/record.h"
+#include "screens/control_window.h"
+#include "support/bank_builder.h"
+#include "support/headless_fixture.h"
+#include "support/temp_dir.h"
+#include "toolkit/headless.h"
+#include "toolkit/vc.h"
+
+namespace {
+
+using vk::screen_cell;
+using vk::screen_text;
+using vktest::FixtureQuestion;
+
+// Screen cells of the controls the scripts use.
+constexpr int kEditDataRow = 10, kEditDataCol = 33;  // control window, interior (9, 30)
+constexpr int kNextRow = 8, kNextCol = 16;           // " NEXT> "
+constexpr int kButtonRow = 1;                        // the edit window's buttons
+constexpr int kFinishedCol = 6, kSaveCol = 17, kClearCol = 26;
+
+const std::string kNotSaved = " Question not saved! Check the data file. ";
+const std::string kFull = " Editor buffer is Full! ";
+const std::string kClearStatus =
+    " Clear this form to add a new question - check all entries before SAVING";
+
+// The edit window's interior row, trailing blanks cut.
+std::string interior(int row) {
+  std::string text = screen_text(row + 1, 1, 78);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+bool screen_shows(const std::string& text) {
+  return vktest::screen_rows(0, 24).find(text) != std::string::npos;
+}
+
+// Words with single blanks, `n` characters long.
+std::string words(int n) {
+  std::string out;
+  for (int i = 0; static_cast<int>(out.size()) < n; ++i) out += (i % 7 == 6) ? ' ' : char('a' + i % 26);
+  out.resize(static_cast<std::size_t>(n));
+  return out;
+}
+
+std::vector<unsigned char> bank_bytes(const std::vector<FixtureQuestion>& questions,
+                                      int records = 307) {
+  std::vector<unsigned char> bytes(static_cast<std::size_t>(records) * kRecordSize, 0);
+  for (const auto& q : questions) {
+    const auto r = vktest::record_bytes(q);
+    std::copy(r.begin(), r.end(), bytes.begin() + static_cast<long>(q.number) * kRecordSize);
+  }
+  return bytes;
+}
+
+QuestionStructure decoded(const std::vector<unsigned char>& file, int number) {
+  unsigned char bytes[kRecordSize];
+  std::copy_n(file.begin() + static_cast<long>(number) * kRecordSize, kRecordSize, bytes);
+  QuestionStructure q{};
+  decode_record(bytes, q);
+  return q;
+}
+
+FixtureQuestion sample() {
+  return {.number = 1,
+          .subject = 2,
+          .answer = 3,
+          .text = "Which metal is liquid at room temperature?",
+          .explanation = "Mercury melts at -39 C.\nIron, lead and tin melt far higher.",
+          .choice1 = "Mercury",
+          .choice2 = "Iron",
+          .choice3 = "Lead",
+          .choice4 = "Tin"};
+}
+
+class EditFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_globals();
+    input_ = &vk::use_headless();
+  }
+  void bank(const std::vector<FixtureQuestion>& questions) {
+    vktest::write_bank(dir_.path() / kBankFile, questions);
+  }
+  std::vector<unsigned char> file() { return vktest::read_file(dir_.path() / kBankFile); }
+  vk::HeadlessBackend& input() { return *input_; }
+  vk::HeadlessBackend& open_editor() { return input().click(kEditDataRow, kEditDataCol); }
+  vk::HeadlessBackend& press(int col) { return input().click(kButtonRow, col); }
+  void run() {
+    vekstudy_main();
+    EXPECT_TRUE(input().script_done()) << "the run ended before its script";
+  }
+  const std::filesystem::path& dir() const { return dir_.path(); }
+
+ private:
+  vktest::ScopedTempDir dir_;
+  vk::HeadlessBackend* input_ = nullptr;
+};
+
+TEST_F(EditFormTest, OpensOverTheCurrentQuestion) {
+  bank({sample()});
+  bool seen = false;
+  open_editor().then([&] {
+    seen = true;
+    EXPECT_EQ(screen_text(0, 34, 11), " Edit Test ");
+    EXPECT_EQ(screen_cell(0, 34).attr, 0x1F);
+    EXPECT_EQ(interior(0),
+              "   Finished    Save     Clear     Question number:   1 Correct Answer: 3");
+    EXPECT_EQ(interior(1), std::string(33, ' ') + "Subject number:   2   TYPE I QUESTIONS");
+    EXPECT_EQ(interior(2), "       Question Text");
+    EXPECT_EQ(interior(3), "      Which metal is liquid at room temperature?");
+    EXPECT_EQ(interior(5), "       Choice 1 or A");
+    EXPECT_EQ(interior(6), "      Mercury");
+    EXPECT_EQ(interior(9), "      Iron");
+    EXPECT_EQ(interior(12), "      Lead");
+    EXPECT_EQ(interior(15), "      Tin");
+    EXPECT_EQ(interior(17), "       Explanation");
+    EXPECT_EQ(interior(18), "      Mercury melts at -39 C.");
+    EXPECT_EQ(interior(19), "      Iron, lead and tin melt far higher.");
+    EXPECT_EQ(interior(21), "         Text boxes are limited to 499 characters including spaces");
+    EXPECT_EQ(vktest::trimmed_row(24), " Enter the question number to save to");
+
+    EXPECT_EQ(screen_cell(1, 52).attr, 0x4F) << "the focused question-number field";
+    EXPECT_EQ(screen_cell(2, 51).attr, 0x70);
+    EXPECT_EQ(screen_cell(1, 72).attr, 0x70);
+    EXPECT_EQ(screen_cell(2, 55).attr, 0x13) << "the subject name";
+    EXPECT_EQ(screen_cell(1, 35).attr, 0x1B) << "a label";
+    EXPECT_EQ(screen_cell(1, 3).attr, 0x70) << "a button";
+    EXPECT_EQ(screen_cell(4, 7).attr, 0x17);
+    EXPECT_EQ(screen_cell(4, 71).attr, 0x17) << "editors span columns 6 to 70";
+    EXPECT_EQ(screen_cell(4, 72).attr, 0x1B);
+    const vk::Frame& f = input().presented();
+    EXPECT_TRUE(f.cursor_visible);
+    EXPECT_EQ(f.cursor_row, 1);
+    EXPECT_EQ(f.cursor_col, 54);
+  });
+  run();
+  EXPECT_TRUE(seen);
+}
+
+struct SubjectCase {
+  int16_t subject;
+  const char* name;
+};
+
+class EditFormSubject : public EditFormTest, public ::testing::WithParamInterface<SubjectCase> {};
+
+TEST_P(EditFormSubject, ShowsTheNameOnceFromTheTable) {
+  FixtureQuestion q = sample();
+  q.subject = GetParam().subject;
+  bank({q});
+  std::string name = GetParam().name;
+  name.resize(19, ' ');
+  open_editor().then([&] { EXPECT_EQ(screen_text(2, 55, 19), name); });
+  input().key(vckey.nextfld).type("3").then([&] {
+    EXPECT_EQ(screen_text(2, 51, 2), " 3");
+    EXPECT_EQ(screen_text(2, 55, 19), name) << "typing a number does not change the name";
+  });
+  run();
+}
+
+INSTANTIATE_TEST_SUITE_P(Subjects, EditFormSubject,
+                         ::testing::Values(SubjectCase{1, " CORE "},
+                                           SubjectCase{2, " TYPE I QUESTIONS"},
+                                           SubjectCase{3, " TYPE II QUESTIONS"},
+                                           SubjectCase{4, " TYPE III QUESTIONS"},
+                                           SubjectCase{0, ""}, SubjectCase{5, ""},
+                                           SubjectCase{-1, ""}, SubjectCase{32767, ""}));
+
+TEST_F(EditFormTest, QuestionNumberFieldTakesDigits) {
+  bank({sample()});
+  open_editor().type("7").then([] { EXPECT_EQ(screen_text(1, 52, 3), "  7"); });
+  input().type("21").then([] { EXPECT_EQ(screen_text(1, 52, 3), "721"); });
+  input().type("5").then([] { EXPECT_EQ(screen_text(1, 52, 3), "721") << "a fourth digit"; });
+  input().key(vckey.bksp).then([] { EXPECT_EQ(screen_text(1, 52, 3), " 72"); });
+  press(kFinishedCol);
+  run();
+  EXPECT_EQ(record, 1) << "not saved";
+}
+
+struct SaveCase {
+  const char* name;
+  FixtureQuestion loaded;
+  FixtureQuestion stored;
+};
+
+class EditFormSave : public EditFormTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(EditFormSave, WritesTheRecordBack) {
+  const FixtureQuestion other{.number = 2, .subject = 4, .text = "Untouched"};
+  bank({GetParam().loaded, other});
+  open_editor();
+  press(kSaveCol).then([] {
+    ASSERT_NE(vcCurrentWin(), nullptr);
+    EXPECT_EQ(vcCurrentWin()->id, 103) << "a save that succeeded shows nothing";
+    EXPECT_EQ(vktest::trimmed_row(24), " Enter the question number to save to");
+  });
+  press(kFinishedCol);
+  run();
+  EXPECT_EQ(file(), bank_bytes({GetParam().stored, other}));
+}
+
+FixtureQuestion with_text(FixtureQuestion q, std::string text) {
+  q.text = std::move(text);
+  return q;
+}
+
+FixtureQuestion longest() {
+  FixtureQuestion q = sample();
+  q.text = words(498);
+  q.explanation = words(400) + "\n" + words(97);
+  q.choice1 = q.choice2 = q.choice3 = q.choice4 = words(498);
+  return q;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditFormSave,
+    ::testing::Values(
+        SaveCase{"Ordinary", sample(), sample()}, SaveCase{"Longest", longest(), longest()},
+        SaveCase{"CrLfBecomesLf", with_text(sample(), "line one\r\nline two"),
+                 with_text(sample(), "line one\nline two")},
+        SaveCase{"TabBecomesFourBlanks", with_text(sample(), "a\tb"),
+                 with_text(sample(), "a    b")},
+        SaveCase{"TextPast498IsCut", with_text(sample(), words(499)),
+                 with_text(sample(), words(498))}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditFormTest, SaveToANewNumberAndTheSessionGoesOnFromIt) {
+  FixtureQuestion q1 = sample();
+  q1.subject = 1;
+  const FixtureQuestion q5{.number = 5, .subject = 1, .text = "Five"};
+  const FixtureQuestion q20{.number = 20, .subject = 1, .text = "Twenty"};
+  bank({q1, q5, q20});
+  open_editor().type("12");
+  press(kSaveCol).then([] { EXPECT_EQ(record, 12); });
+  press(kFinishedCol).then([] {
+    EXPECT_EQ(vcWinFromID(103), nullptr);
+    EXPECT_EQ(win, vcWinFromID(101));
+    EXPECT_EQ(vktest::trimmed_row(24), " Select the subject to study");
+  });
+  input().click(kNextRow, kNextCol).then([] { EXPECT_EQ(record, 20) << "the search began at 12"; });
+  run();
+  FixtureQuestion q12 = q1;
+  q12.number = 12;
+  EXPECT_EQ(file(), bank_bytes({q1, q5, q12, q20}));
+}
+
+TEST_F(EditFormTest, FinishedWithoutSaveChangesNothing) {
+  bank({sample()});
+  open_editor().type("9").key(vckey.nextfld).type("4").key(vckey.nextfld).type("2");
+  input().key(vckey.nextfld).type("XYZ").key(vckey.nextfld).key(vckey.clear);
+  press(kFinishedCol);
+  run();
+  EXPECT_EQ(record, 1);
+  unsigned char bytes[kRecordSize];
+  encode_record(Question, bytes);
+  const auto expected = vktest::record_bytes(sample());
+  EXPECT_TRUE(std::equal(expected.begin(), expected.end(), bytes)) << "Question changed";
+  EXPECT_EQ(file(), bank_bytes({sample()}));
+}
+
+TEST_F(EditFormTest, FullEditorRefusesACharacterAndEnter) {
+  const FixtureQuestion q = with_text(sample(), words(498));
+  bank({q});
+  int boxes = 0;
+  open_editor().key(vckey.nextfld).key(vckey.nextfld).key(vckey.nextfld);
+  input().type("x").then([&] {
+    boxes += screen_shows(kFull);
+    EXPECT_TRUE(screen_shows("[ Message ]"));
+  });
+  input().key(vckey.retkey).then([&] { EXPECT_FALSE(screen_shows(kFull)); });
+  input().key(vckey.retkey).then([&] { boxes += screen_shows(kFull); });
+  input().key(' ');
+  press(kSaveCol);
+  press(kFinishedCol);
+  run();
+  EXPECT_EQ(boxes, 2);
+  EXPECT_EQ(file(), bank_bytes({q}));
+}
+
+TEST_F(EditFormTest, ClearThenSaveWritesAnswerZeroWithTheEditorsTexts) {
+  bank({sample()});
+  open_editor();
+  press(kClearCol).then([] {
+    EXPECT_EQ(screen_text(6, 21, 33), "Worksheet Cleared - Press any key");
+    EXPECT_EQ(screen_text(8, 20, 35), "Then press FINISHED and then return");
+    EXPECT_EQ(screen_text(9, 28, 22), "by selecting EDIT DATA");
+    EXPECT_EQ(screen_cell(6, 21).attr, 0x1F);
+    EXPECT_EQ(screen_cell(16, 12).attr, 0x08) << "shadow";
+  });
+  input().type("q").then([] {
+    EXPECT_EQ(screen_text(1, 72, 1), "0");
+    EXPECT_EQ(interior(3), "      Which metal is liquid at room temperature?");
+    EXPECT_EQ(vktest::trimmed_row(24), kClearStatus);
+    EXPECT_EQ(Question.answer, 0);
+    EXPECT_EQ(field_text(Question.Choice4), std::string(497, ' '));
+  });
+  press(kSaveCol);
+  press(kFinishedCol);
+  run();
+  const QuestionStructure saved = decoded(file(), 1);
+  const FixtureQuestion s = sample();
+  EXPECT_EQ(saved.answer, 0);
+  EXPECT_EQ(saved.subject_number, s.subject);
+  EXPECT_EQ(field_text(saved.Question_text), s.text);
+  EXPECT_EQ(field_text(saved.Explanation), s.explanation);
+  EXPECT_EQ(field_text(saved.Choice1), s.choice1);
+  EXPECT_EQ(field_text(saved.Choice4), s.choice4);
+}
+
+TEST_F(EditFormTest, ClearThenFinishedLeavesBlankTexts) {
+  bank({sample()});
+  open_editor();
+  press(kClearCol);
+  input().press(20, 40);  // a mouse press ends the wait as well
+  press(kFinishedCol);
+  run();
+  EXPECT_EQ(Question.answer, 0);
+  EXPECT_EQ(Question.subject_number, 2);
+  EXPECT_EQ(record, 1);
+  for (const char* text : {Question.Question_text, Question.Explanation, Question.Choice1,
+                           Question.Choice2, Question.Choice3, Question.Choice4}) {
+    EXPECT_EQ(std::strlen(text), 497u);
+    EXPECT_EQ(std::string(text).find_first_not_of(' '), std::string::npos);
+  }
+  EXPECT_EQ(file(), bank_bytes({sample()}));
+}
+
+struct FailedCase {
+  const char* name;
+  void (*prepare)(const std::filesystem::path& bank);
+  const char* keys;  // typed into the question-number field
+};
+
+class EditFormFailedSave : public EditFormTest,
+                           public ::testing::WithParamInterface<FailedCase> {};
+
+TEST_P(EditFormFailedSave, SaysTheQuestionWasNotSaved) {
+  bank({sample()});
+  const auto bank_file = dir() / kBankFile;
+  GetParam().prepare(bank_file);
+  if (::geteuid() == 0 && std::string(GetParam().name) == "ReadOnlyBank")
+    GTEST_SKIP() << "root writes read-only files";
+  const bool existed = std::filesystem::exists(bank_file);
+  const auto before = existed ? file() : std::vector<unsigned char>{};
+  bool shown = false;
+  open_editor().type(GetParam().keys);
+  press(kSaveCol).then([&] { shown = screen_shows(kNotSaved); });
+  input().key(vckey.retkey).then([] {
+    EXPECT_FALSE(screen_shows(kNotSaved));
+    EXPECT_EQ(vcCurrentWin()->id, 103);
+    EXPECT_EQ(vktest::trimmed_row(24), " Enter the question number to save to");
+  });
+  press(kFinishedCol);
+  run();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(std::filesystem::exists(bank_file), existed) << "the bank is never created";
+  if (existed) {
+    EXPECT_EQ(file(), before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EditFormFailedSave,
+    ::testing::Values(
+        FailedCase{"MissingBank", [](const auto& f) { std::filesystem::remove(f); }, ""},
+        FailedCase{"NegativeNumber", [](const auto&) {}, "-"},
+        FailedCase{"ReadOnlyBank",
+                   [](const auto& f) {
+                     std::filesystem::permissions(f, std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::group_read);
+                   },
+                   ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EditFormTest, EscIsRefusedWhileEditingAndQuitsAfterFinished) {
+  bank({sample()});
+  bool after_quit = false;
+  open_editor().key(vckey.abort).then([] {
+    EXPECT_NE(vcWinFromID(103), nullptr);
+    EXPECT_EQ(vcCurrentWin()->id, 103);
+    EXPECT_EQ(vktest::trimmed_row(24), " Enter the question number to save to");
+  });
+  input().type("5").then([] { EXPECT_EQ(screen_text(1, 52, 3), "  5"); });
+  press(kFinishedCol);
+  input().key(vckey.abort).then([&] { after_quit = true; });
+  vekstudy_main();
+  EXPECT_FALSE(after_quit) << "Esc in the control window ends the run";
+}
+
+}  // namespace

@@ -1,0 +1,312 @@
+// The bank tool: export and import round trips, refusals, errors, check and stats.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <yaml-cpp/yaml.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/bank_builder.h"
+#include "support/temp_dir.h"
+#include "vekbank/vekbank.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vekbank::Bank;
+using vktest::FixtureQuestion;
+
+const std::string kSampleYaml = VEK_SOURCE_DIR "/data/sample.yaml";
+const std::string kSampleBank = VEK_BINARY_DIR "/data/vekdata";
+const std::string kTool = VEK_BINARY_DIR "/vekbank";
+
+Bank bank_of(const std::vector<FixtureQuestion>& questions, int records = 307) {
+  Bank bank(static_cast<std::size_t>(records) * kRecordSize, 0);
+  for (const auto& q : questions) {
+    const auto bytes = vktest::record_bytes(q);
+    std::copy(bytes.begin(), bytes.end(), bank.begin() + q.number * kRecordSize);
+  }
+  return bank;
+}
+
+Bank round_trip(const Bank& bank) {
+  return vekbank::import_document(vekbank::export_bank(bank).document, "export");
+}
+
+void write_text(const fs::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+// The tool run through a shell; its exit status, with stdout and stderr kept.
+struct ToolRun {
+  int status = -1;
+  std::string out, err;
+};
+ToolRun tool(const std::string& args) {
+  const std::string cmd = "'" + kTool + "' " + args + " >tool.out 2>tool.err";
+  const int raw = std::system(cmd.c_str());
+  ToolRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::ifstream out("tool.out"), err("tool.err");
+  run.out.assign(std::istreambuf_iterator<char>(out), {});
+  run.err.assign(std::istreambuf_iterator<char>(err), {});
+  fs::remove("tool.out");
+  fs::remove("tool.err");
+  return run;
+}
+
+std::string entry(int number, const std::string& extra = "", const std::string& question = "Q") {
+  return "  - number: " + std::to_string(number) +
+         "\n    subject: 1\n    answer: 2\n    question: " + question +
+         "\n    choice1: a\n    choice2: b\n    choice3: c\n    choice4: d\n"
+         "    explanation: e\n" +
+         extra;
+}
+
+std::string import_error(const std::string& document) {
+  try {
+    vekbank::import_document(document, "doc.yaml");
+  } catch (const vekbank::Failure& e) {
+    return e.what();
+  }
+  return "(no error)";
+}
+
+// --- round trips -------------------------------------------------------------
+
+TEST(VekbankRoundTrip, SampleBankExportsAndImportsByteForByte) {
+  const Bank sample = vekbank::import_document(vekbank::read_text_file(kSampleYaml), "sample");
+  ASSERT_EQ(sample.size(), 307u * kRecordSize);
+  EXPECT_EQ(round_trip(sample), sample);
+  // The build's bank is the same document, and the program finds nothing wrong in it.
+  EXPECT_EQ(vekbank::read_bank(kSampleBank), sample);
+  EXPECT_EQ(vekbank::check_bank(sample), std::vector<std::string>{});
+  for (int count : vekbank::count_questions(sample)) EXPECT_GE(count, 12);
+}
+
+TEST(VekbankRoundTrip, AwkwardTextsSurviveExactly) {
+  std::string every_byte;
+  for (int b = 1; b < 256; ++b) every_byte += static_cast<char>(b);
+  FixtureQuestion a{.number = 0, .subject = -7, .answer = 32767};
+  a.text = every_byte.substr(0, 200);
+  a.explanation = every_byte.substr(200);
+  a.choice1 = "  leading blanks";
+  a.choice2 = "two trailing line feeds\n\n";
+  a.choice3 = "\n\n  after empty lines";
+  a.choice4 = "   ";
+  FixtureQuestion b{.number = 306, .subject = 4, .answer = 1};
+  b.text = std::string(499, 'z');
+  b.explanation = "\n";
+  b.choice1 = "one line feed\n";
+  b.choice2 = "a\n   ";
+  b.choice3 = "- not a list: # nor a comment |";
+  b.choice4 = "";
+  FixtureQuestion only_answer{.number = 5, .subject = 0, .answer = 3};
+  only_answer.text = only_answer.explanation = "";
+  only_answer.choice1 = only_answer.choice2 = only_answer.choice3 = only_answer.choice4 = "";
+  const Bank bank = bank_of({a, b, only_answer});
+  EXPECT_EQ(round_trip(bank), bank);
+
+  // In the document the texts are UTF-8 glyphs, a line feed stays a line feed.
+  const auto doc = YAML::Load(vekbank::export_bank(bank).document);
+  ASSERT_EQ(doc["questions"].size(), 3u);
+  EXPECT_EQ(doc["questions"][0]["number"].as<int>(), 0);
+  const std::string text = doc["questions"][0]["question"].as<std::string>();
+  EXPECT_NE(text.find("\xE2\x86\x90"), std::string::npos);  // 0x1B as its arrow glyph
+  EXPECT_NE(text.find('\n'), std::string::npos);
+  EXPECT_EQ(text.find('\x1B'), std::string::npos);
+}
+
+TEST(VekbankRoundTrip, EmptyRecordsAreLeftOut) {
+  const Bank empty(307u * kRecordSize, 0);
+  const auto result = vekbank::export_bank(empty);
+  EXPECT_EQ(YAML::Load(result.document)["questions"].size(), 0u);
+  EXPECT_EQ(round_trip(empty), empty);
+}
+
+TEST(VekbankRoundTrip, ExportWarnsOfWhatImportRefuses) {
+  FixtureQuestion full{.number = 3};
+  full.choice2 = std::string(500, 'x');  // no NUL
+  Bank bank = bank_of({full}, 310);
+  std::copy_n(vktest::record_bytes(FixtureQuestion{.number = 309}).begin(), kRecordSize,
+              bank.begin() + 309 * kRecordSize);
+  bank.resize(bank.size() + 10);
+  const auto warnings = vekbank::export_bank(bank).warnings;
+  ASSERT_EQ(warnings.size(), 3u);
+  EXPECT_NE(warnings[0].find("record 3 choice2 has no NUL"), std::string::npos);
+  EXPECT_NE(warnings[1].find("record 309 lies past question 306"), std::string::npos);
+  EXPECT_NE(warnings[2].find("last 10 bytes"), std::string::npos);
+}
+
+// --- import errors -------------------------------------------------------------
+
+TEST(VekbankImport, RefusesDoubtfulDocuments) {
+  const struct {
+    const char* name;
+    std::string document;
+    std::string message;
+  } cases[] = {
+      {"bad YAML", "questions:\n  - number: 1\n    subject: a: b\n", "doc.yaml:3: bad YAML"},
+      {"not a map", "- 1\n", "must be a map"},
+      {"unknown top key", "questions: []\nversion: 2\n", "doc.yaml:2: unknown key 'version'"},
+      {"missing questions", "{}\n", "missing key 'questions'"},
+      {"unknown field", "questions:\n" + entry(1, "    colour: red\n"),
+       "doc.yaml:11: entry 1: unknown key 'colour'"},
+      {"field twice", "questions:\n" + entry(1, "    answer: 3\n"), "entry 1: 'answer' twice"},
+      {"missing field", "questions:\n  - number: 1\n    subject: 1\n",
+       "doc.yaml:2: question 1: missing key 'answer'"},
+      {"number too high", "questions:\n" + entry(307), "number 307 is outside 0 to 306"},
+      {"number negative", "questions:\n" + entry(-1), "number -1 is outside 0 to 306"},
+      {"number twice", "questions:\n" + entry(4) + entry(4),
+       "doc.yaml:11: entry 2: number 4 is given twice (first on line 2)"},
+      {"fractional subject", "questions:\n  - number: 1\n    subject: 1.5\n    answer: 1\n",
+       "doc.yaml:3: question 1: subject '1.5' is not an integer"},
+      {"subject past int16", "questions:\n  - number: 1\n    subject: 40000\n",
+       "question 1: subject 40000 does not fit a 16-bit integer"},
+      {"text too long", "questions:\n" + entry(8, "", std::string(500, 'q')),
+       "question 8, question: 500 characters, more than 499"},
+      {"no code page 437 form", "questions:\n" + entry(5, "", "\xE4\xB8\xAD"),
+       "doc.yaml:5: question 5, question: character U+4E2D has no code page 437 form"},
+      {"invalid UTF-8", "questions:\n" + entry(5, "", "\"\xC0\xAF\""),
+       "question 5, question: invalid UTF-8"},
+      {"NUL in a text", "questions:\n" + entry(5, "", "\"a\\0b\""),
+       "character U+0000 has no code page 437 form"},
+      {"tab in a text", "questions:\n" + entry(5, "", "\"a\\tb\""), "character U+0009"},
+      {"text not a scalar", "questions:\n" + entry(5, "", "[a, b]"), "question: must be a text"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_NE(import_error(c.document).find(c.message), std::string::npos)
+        << import_error(c.document);
+  }
+}
+
+TEST(VekbankImport, WritesTheRecordsAndZerosElsewhere) {
+  const Bank bank = vekbank::import_document(
+      "questions:\n" + entry(0) + entry(306, "", "|-\n      \xC3\xA9t\xC3\xA9 \xE2\x99\xAA"),
+      "doc");
+  ASSERT_EQ(bank.size(), 307u * kRecordSize);
+  const QuestionStructure first = vekbank::record_at(bank, 0);
+  EXPECT_EQ(first.answer, 2);
+  EXPECT_EQ(field_text(first.Explanation), "e");
+  const QuestionStructure last = vekbank::record_at(bank, 306);
+  EXPECT_EQ(field_text(last.Question_text), "\x82t\x82 \x0D");  // CP437 bytes
+  EXPECT_TRUE(std::all_of(bank.begin() + kRecordSize, bank.begin() + 306 * kRecordSize,
+                          [](unsigned char byte) { return byte == 0; }));
+}
+
+// --- writing the bank ------------------------------------------------------------
+
+TEST(VekbankImport, NeverLeavesAHalfWrittenBank) {
+  vktest::ScopedTempDir dir;
+  write_text("good.yaml", "questions:\n" + entry(1));
+  write_text("bad.yaml", "questions:\n" + entry(1, "    colour: red\n"));
+  const Bank old = bank_of({FixtureQuestion{.number = 9}});
+  vekbank::write_file_atomically("vekdata", {reinterpret_cast<const char*>(old.data()), old.size()},
+                                 false);
+
+  const ToolRun refused = tool("import good.yaml -o vekdata");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_NE(refused.err.find("vekbank: vekdata: exists already"), std::string::npos);
+  EXPECT_EQ(vekbank::read_bank("vekdata"), old);
+
+  const ToolRun failed = tool("import bad.yaml -o vekdata --force");
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_NE(failed.err.find("bad.yaml:11: entry 1: unknown key 'colour'"), std::string::npos);
+  EXPECT_EQ(vekbank::read_bank("vekdata"), old);
+
+  EXPECT_EQ(tool("import good.yaml -o vekdata --force").status, 0);
+  EXPECT_EQ(vekbank::read_bank("vekdata"),
+            vekbank::import_document(vekbank::read_text_file("good.yaml"), "good"));
+
+  // Nothing but the documents and the bank is left in the directory.
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir.path())) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"bad.yaml", "good.yaml", "vekdata"}));
+
+  EXPECT_THROW(vekbank::write_file_atomically("no/such/dir/vekdata", "x", true), vekbank::Failure);
+}
+
+TEST(VekbankCli, ExitStatusesAndMessages) {
+  vktest::ScopedTempDir dir;
+  write_text("short", std::string(3004 * 2 + 5, '\0'));
+  vktest::write_bank("vekdata", {FixtureQuestion{.number = 2, .subject = 3}});
+  const struct {
+    std::string args;
+    int status;
+    std::string out, err;  // expected substrings
+  } cases[] = {
+      {"--help", 0, "vekbank import FILE -o BANK", ""},
+      {"help", 0, "questions:", ""},
+      {"", 2, "", "vekbank: no command given"},
+      {"frobnicate x", 2, "", "vekbank: unknown command frobnicate"},
+      {"import x.yaml", 2, "", "import needs -o BANK"},
+      {"export", 2, "", "export takes 1 file name"},
+      {"stats vekdata --bogus", 2, "", "unknown option --bogus"},
+      {"export missing", 1, "", "vekbank: missing: cannot open"},
+      {"check short", 1, "short: size 6013 bytes is not a multiple of 3004", ""},
+      {"check vekdata", 0, "vekdata: no faults found", ""},
+      {"stats vekdata", 0, "3  TYPE II QUESTIONS     1", ""},
+      {"export vekdata", 0, "  - number: 2\n    subject: 3\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ToolRun run = tool(c.args);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+  }
+}
+
+// --- check and stats --------------------------------------------------------------
+
+TEST(VekbankCheck, ReportsEachFaultWithItsRecord) {
+  FixtureQuestion bad_numbers{.number = 4, .subject = 5, .answer = 0};
+  FixtureQuestion long_texts{.number = 7};
+  long_texts.choice1 = std::string(499, 'x');  // one more than the editor takes
+  long_texts.explanation = std::string(500, 'y');
+  FixtureQuestion controls{.number = 306};
+  controls.choice3 = "line\nfeed and \x1B escape";
+  FixtureQuestion stray{.number = 307};
+  Bank bank = bank_of({bad_numbers, long_texts, controls, stray}, 308);
+  EXPECT_EQ(vekbank::check_bank(bank), (std::vector<std::string>{
+                                           "record 4: subject 5 is outside 1 to 4",
+                                           "record 4: answer 0 is outside 1 to 4",
+                                           "record 7 choice1: 499 characters, more than the "
+                                           "editor's 498",
+                                           "record 7 explanation: no NUL in its 500 bytes",
+                                           "record 306 choice3: 2 control bytes, the first 0x0A "
+                                           "at 4",
+                                           "record 307: lies past question 306 and is never shown",
+                                       }));
+  bank.resize(306u * kRecordSize + 1);
+  const auto findings = vekbank::check_bank(bank);
+  ASSERT_GE(findings.size(), 2u);
+  EXPECT_EQ(findings[0], "size 919225 bytes is not a multiple of 3004 (1 bytes left over)");
+  EXPECT_EQ(findings[1], "only 306 whole records; questions 1 to 306 need 307");
+}
+
+TEST(VekbankStats, CountsLikeTheSectionCount) {
+  // Record 0 is never counted, 306 is, and a subject outside 1 to 4 counts nowhere.
+  std::vector<FixtureQuestion> questions = {
+      {.number = 0, .subject = 1},   {.number = 1, .subject = 1},   {.number = 150, .subject = 2},
+      {.number = 151, .subject = 2}, {.number = 200, .subject = 5}, {.number = 306, .subject = 4}};
+  const Bank bank = bank_of(questions);
+  EXPECT_EQ(vekbank::count_questions(bank), (std::array<int, 4>{1, 2, 0, 1}));
+  // Records past the end of a short bank count as records of no subject.
+  const Bank short_bank(bank.begin(), bank.begin() + 306 * kRecordSize);
+  EXPECT_EQ(vekbank::count_questions(short_bank), (std::array<int, 4>{1, 2, 0, 0}));
+  EXPECT_EQ(vekbank::format_stats({1, 2, 0, 1}),
+            "1  CORE                  1\n"
+            "2  TYPE I QUESTIONS      2\n"
+            "3  TYPE II QUESTIONS     0\n"
+            "4  TYPE III QUESTIONS    1\n"
+            "  total                  4\n");
+}
+
+}  // namespace
