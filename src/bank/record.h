@@ -41,7 +41,14 @@ static_assert(offsetof(QuestionStructure, Choice2) == 1504);
 static_assert(offsetof(QuestionStructure, Choice3) == 2004);
 static_assert(offsetof(QuestionStructure, Choice4) == 2504);
 static_assert(sizeof(tmp_QuestionStructure) == kRecordSize);
+static_assert(offsetof(tmp_QuestionStructure, answer) == 0);
 static_assert(offsetof(tmp_QuestionStructure, subject_number) == 2);
+static_assert(offsetof(tmp_QuestionStructure, Question_text) == 4);
+static_assert(offsetof(tmp_QuestionStructure, Explanation) == 504);
+static_assert(offsetof(tmp_QuestionStructure, Choice1) == 1004);
+static_assert(offsetof(tmp_QuestionStructure, Choice2) == 1504);
+static_assert(offsetof(tmp_QuestionStructure, Choice3) == 2004);
+static_assert(offsetof(tmp_QuestionStructure, Choice4) == 2504);
 
 // File bytes <-> record, whatever the host's byte order.
 void decode_record(const unsigned char (&bytes)[kRecordSize], QuestionStructure& out);

@@ -22,7 +22,7 @@ constexpr const char* kContentIndent = "      ";
 // leading blanks and leading empty lines.
 void write_block(std::ostream& out, const std::string& text) {
   if (text.empty()) {
-    out << " \"\"\n";
+    out << " |-\n";  // an empty block reads back as the empty text
     return;
   }
   std::size_t body_end = text.find_last_not_of('\n');

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "vekbank/vekbank.h"
@@ -29,16 +30,18 @@ class Importer {
     }
     Bank bank(static_cast<std::size_t>(kBankRecords) * kRecordSize, 0);
     if (!root.IsMap()) throw Failure(source_ + ": the document must be a map with 'questions'");
-    const YAML::Node* questions = nullptr;
+    // A copy of the node, not its address: the iterator's pair is gone after
+    // each step of the loop.
+    std::optional<YAML::Node> questions;
     std::set<std::string> top_keys;
     for (const auto& item : root) {
       const std::string key = key_of(item.first);
       if (!top_keys.insert(key).second)
         throw Failure(at(item.first.Mark()) + "'" + key + "' twice");
       if (key != "questions") throw Failure(at(item.first.Mark()) + "unknown key '" + key + "'");
-      questions = &item.second;
+      questions.emplace(item.second);
     }
-    if (questions == nullptr) throw Failure(source_ + ": missing key 'questions'");
+    if (!questions) throw Failure(source_ + ": missing key 'questions'");
     if (questions->IsNull()) return bank;
     if (!questions->IsSequence())
       throw Failure(at(questions->Mark()) + "'questions' must be a sequence of entries");

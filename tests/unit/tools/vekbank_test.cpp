@@ -121,6 +121,36 @@ TEST(VekbankRoundTrip, AwkwardTextsSurviveExactly) {
   EXPECT_EQ(text.find('\x1B'), std::string::npos);
 }
 
+TEST(VekbankRoundTrip, EveryTextIsABlockScalar) {
+  FixtureQuestion q{.number = 12, .subject = 2, .answer = 3};
+  q.text = "Is \x9B dear?";  // CP437 cent sign
+  q.explanation = "";
+  q.choice1 = "  indented";
+  q.choice2 = "two\nlines\n";
+  q.choice3 = "#3";
+  q.choice4 = "x";
+  const std::string document = vekbank::export_bank(bank_of({q})).document;
+  const std::string expected =
+      "questions:\n"
+      "  - number: 12\n"
+      "    subject: 2\n"
+      "    answer: 3\n"
+      "    question: |-\n"
+      "      Is \xC2\xA2 dear?\n"
+      "    choice1: |2-\n"
+      "        indented\n"
+      "    choice2: |\n"
+      "      two\n"
+      "      lines\n"
+      "    choice3: |-\n"
+      "      #3\n"
+      "    choice4: |-\n"
+      "      x\n"
+      "    explanation: |-\n";
+  ASSERT_GE(document.size(), expected.size());
+  EXPECT_EQ(document.substr(document.size() - expected.size()), expected);
+}
+
 TEST(VekbankRoundTrip, EmptyRecordsAreLeftOut) {
   const Bank empty(307u * kRecordSize, 0);
   const auto result = vekbank::export_bank(empty);
@@ -261,6 +291,18 @@ TEST(VekbankCli, ExitStatusesAndMessages) {
     EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
     EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
   }
+}
+
+TEST(VekbankCli, ExportToAFileAndImportGiveTheSameBank) {
+  vktest::ScopedTempDir dir;
+  fs::copy_file(kSampleBank, "vekdata");
+  ASSERT_EQ(tool("export vekdata -o sample.yaml").status, 0);
+  const ToolRun imported = tool("import sample.yaml -o again");
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  EXPECT_EQ(vekbank::read_bank("again"), vekbank::read_bank("vekdata"));
+  // Standard input works as the document too.
+  ASSERT_EQ(tool("import - -o piped <sample.yaml").status, 0);
+  EXPECT_EQ(vekbank::read_bank("piped"), vekbank::read_bank("vekdata"));
 }
 
 // --- check and stats --------------------------------------------------------------
