@@ -45,6 +45,32 @@ void BM_EditorKeystrokeFull(benchmark::State& state) {
 }
 BENCHMARK(BM_EditorKeystrokeFull);
 
+// At 498 characters an insert is refused, but overwriting goes on: a blank
+// and a letter by turns near the start move the word breaks of every row after it.
+void BM_EditorOverwriteAt498(benchmark::State& state) {
+  vk::use_headless();
+  vcStart(0);
+  VCWIN w = vcCreateWin(nullptr, 0, 0, 23, 79, " Edit Test ", VCW_CURSOR, 0, 0, vcBorderFromID(1),
+                        vcColorFromID(4), 103, nullptr);
+  char field[500] = {};
+  const std::string text = Words(498);
+  std::memcpy(field, text.data(), text.size());
+  VCOBJ ed = vcTextEdX(w, 3, 6, 65, 2, field, 498, 2, nullptr, "", "", nullptr, vcBorderFromID(0));
+  vcStartForm(w, nullptr);
+  vcSendMsg(VCM_KEY, ed, vckey.ins, 0, 0);
+  vcSendMsg(VCM_KEY, ed, vckey.right, 0, 0);
+  vcUpdateVIO();
+  bool blank = true;
+  for (auto _ : state) {
+    vcSendMsg(VCM_KEY, ed, blank ? ' ' : 'x', 0, 0);
+    vcSendMsg(VCM_KEY, ed, vckey.left, 0, 0);
+    vcUpdateVIO();
+    blank = !blank;
+  }
+  vcEnd();
+}
+BENCHMARK(BM_EditorOverwriteAt498);
+
 void BM_TextBufferInsertNearStart(benchmark::State& state) {
   vk::TextBuffer b(65, 2, 498);
   const std::string text = Words(497);

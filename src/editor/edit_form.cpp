@@ -9,8 +9,8 @@
 #include "screens/control_window.h"
 #include "study/grading.h"
 
-VCOBJ objSUBJNUM, objCORRECTANSWER, objQUESTIONTEXT, objCHOICE1, objCHOICE2, objCHOICE3,
-    objCHOICE4, objEXPLANATION;
+VCOBJ objSUBJNUM, objCORRECTANSWER, objQUESTIONTEXT, objCHOICE1, objCHOICE2, objCHOICE3, objCHOICE4,
+    objEXPLANATION;
 
 namespace {
 
@@ -81,8 +81,8 @@ bool build_edit_form(VCWIN w) {
 
   vcAtSay(21, 9, "Text boxes are limited to 499 characters including spaces");
 
-  return number && objSUBJNUM && objCORRECTANSWER && objQUESTIONTEXT && objCHOICE1 &&
-         objCHOICE2 && objCHOICE3 && objCHOICE4 && objEXPLANATION && finished && save && clear;
+  return number && objSUBJNUM && objCORRECTANSWER && objQUESTIONTEXT && objCHOICE1 && objCHOICE2 &&
+         objCHOICE3 && objCHOICE4 && objEXPLANATION && finished && save && clear;
 }
 
 }  // namespace
@@ -132,8 +132,8 @@ int ClearWorkSheet(VCOBJ obj) {
   vcEmpty(Question.Choice3, kEditorCapacity);
   vcEmpty(Question.Choice4, kEditorCapacity);
 
-  VCWIN notice = vcWinOpenX(4, 10, 15, 65, "", VCW_SHADOW, 0, 0, vcBorderFromID(1),
-                            vcColorFromID(3));
+  VCWIN notice =
+      vcWinOpenX(4, 10, 15, 65, "", VCW_SHADOW, 0, 0, vcBorderFromID(1), vcColorFromID(3));
   // Without the notice the user would not know a key is awaited: skip the wait.
   if (notice != nullptr) {
     vcWinAtSay(notice, 1, 10, "Worksheet Cleared - Press any key");

@@ -55,19 +55,18 @@ bool EntryField::set(bool negative, std::string digits) {
 }
 
 bool EntryField::key(int code) {
+  bool taken = true;
   if (code >= '0' && code <= '9') {
     const char d = static_cast<char>(code);
     if (armed_) {
-      set(false, d == '0' ? std::string() : std::string(1, d));
+      taken = set(false, d == '0' ? std::string() : std::string(1, d));
     } else if (digits_.empty()) {
-      set(negative_, d == '0' ? std::string() : std::string(1, d));
+      taken = set(negative_, d == '0' ? std::string() : std::string(1, d));
     } else {
-      set(negative_, digits_ + d);
+      taken = set(negative_, digits_ + d);
     }
-  } else if (code == '-') {
-    set(!negative_, digits_);
-  } else if (code == '+') {
-    set(false, digits_);
+  } else if (code == '-' || code == '+') {
+    taken = set(!negative_, digits_);
   } else if (code == vckey.bksp || code == vckey.del) {
     if (!digits_.empty()) digits_.pop_back();
     if (digits_.empty()) negative_ = false;
@@ -76,7 +75,8 @@ bool EntryField::key(int code) {
   } else {
     return false;
   }
-  armed_ = false;
+  // A refused key changes nothing, so the next digit may still replace the value.
+  if (taken) armed_ = false;
   draw();
   return true;
 }
@@ -91,8 +91,9 @@ void EntryField::focus_changed(bool gained) {
 }
 
 void EntryField::draw() {
-  const uint8_t attr =
-      (flags & kDisabled) ? scheme->attr(3) : has_focus() ? scheme->attr(1) : scheme->attr(2);
+  const uint8_t attr = (flags & kDisabled) ? scheme->attr(3)
+                       : has_focus()       ? scheme->attr(1)
+                                           : scheme->attr(2);
   win->put_text(row, col, shown(), attr);
 }
 
@@ -103,8 +104,7 @@ std::optional<std::pair<int, int>> EntryField::cursor() const {
 }  // namespace vk
 
 VCOBJ vcEntryFldX(VCWIN win, int row, int col, int16_t* var, const char* mask, uint32_t flags,
-                  VcHandler check, std::string_view status, std::string_view help,
-                  VCCOLOR scheme) {
+                  VcHandler check, std::string_view status, std::string_view help, VCCOLOR scheme) {
   if (win == nullptr) return nullptr;
   auto f = std::make_unique<vk::EntryField>(win, row, col, var, mask ? mask : "", flags, scheme);
   f->handler = check;

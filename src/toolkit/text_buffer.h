@@ -55,6 +55,8 @@ class TextBuffer {
   void end();
   // A click on a visible cell.
   void click(int row, int col);
+  // Ends a run of Home, End or vertical moves: the next press counts as the first.
+  void end_repeat() { last_ = Op::Other; }
 
   const std::string& text() const { return text_; }  // '\n' marks a paragraph end
   const std::vector<Line>& lines() const { return lines_; }
@@ -82,9 +84,9 @@ class TextBuffer {
   void wrap();
   void follow_cursor();
   void insert_at_cursor(char ch);
-  void go_to_line(int line);        // keeps the goal column
+  void go_to_line(int line);          // keeps the goal column
   int last_position(int line) const;  // rightmost cursor position on a line
-  int repeat(Op op);                // 1, 2, 3: presses of op in a row
+  int repeat(Op op);                  // 1, 2, 3: presses of op in a row
 
   int width_, height_, capacity_;
   std::string text_;

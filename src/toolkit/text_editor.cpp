@@ -88,9 +88,18 @@ bool TextEditor::edit(int code) {
 }
 
 bool TextEditor::key(int code) {
-  if (!edit(code)) return false;
+  if (!edit(code)) {
+    // Home or End "pressed in a row" means with no other key between.
+    buffer_.end_repeat();
+    return false;
+  }
   draw();
   return true;
+}
+
+void TextEditor::focus_changed(bool /*gained*/) {
+  buffer_.end_repeat();
+  draw();
 }
 
 void TextEditor::mouse(int msg, int r, int c) {
@@ -106,8 +115,7 @@ void TextEditor::commit() {
 }
 
 std::optional<std::pair<int, int>> TextEditor::cursor() const {
-  return std::make_pair(row + inset() + buffer_.cursor_row(),
-                        col + inset() + buffer_.cursor_col());
+  return std::make_pair(row + inset() + buffer_.cursor_row(), col + inset() + buffer_.cursor_col());
 }
 
 }  // namespace vk

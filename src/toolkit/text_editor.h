@@ -25,6 +25,7 @@ class TextEditor final : public Object {
   bool key(int code) override;
   void mouse(int msg, int r, int c) override;
   void commit() override;
+  void focus_changed(bool gained) override;
   std::optional<std::pair<int, int>> cursor() const override;
 
   const TextBuffer& buffer() const { return buffer_; }

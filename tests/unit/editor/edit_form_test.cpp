@@ -49,7 +49,8 @@ bool screen_shows(const std::string& text) {
 // Words with single blanks, `n` characters long.
 std::string words(int n) {
   std::string out;
-  for (int i = 0; static_cast<int>(out.size()) < n; ++i) out += (i % 7 == 6) ? ' ' : char('a' + i % 26);
+  for (int i = 0; static_cast<int>(out.size()) < n; ++i)
+    out += (i % 7 == 6) ? ' ' : char('a' + i % 26);
   out.resize(static_cast<std::size_t>(n));
   return out;
 }
@@ -178,6 +179,61 @@ INSTANTIATE_TEST_SUITE_P(Subjects, EditFormSubject,
                                            SubjectCase{0, ""}, SubjectCase{5, ""},
                                            SubjectCase{-1, ""}, SubjectCase{32767, ""}));
 
+// Where an object shows its focus: a cell and the attribute it has then.
+struct FocusStop {
+  int row, col;
+  uint8_t focused;
+  const char* status;
+};
+
+const std::vector<FocusStop> kFocusOrder = {
+    {1, 52, 0x4F, "Enter the question number to save to"},
+    {2, 51, 0x4F, "Enter the subject number that this question applies to"},
+    {1, 72, 0x4F, "Enter the correct answer number for this question"},
+    {4, 7, 0x1F, "Question text goes here..up to 498 characters"},
+    {7, 7, 0x1F, "Question text goes here..up to 498 characters"},
+    {10, 7, 0x1F, "Question text goes here..up to 498 characters"},
+    {13, 7, 0x1F, "Question text goes here..up to 498 characters"},
+    {16, 7, 0x1F, "Question text goes here..up to 498 characters"},
+    {19, 7, 0x1F, "Question text goes here..up to 498 characters"},
+    {1, 3, 0x4F, "Leaves the edit question page"},
+    {1, 15, 0x4F, "Save this question to the data file"},
+    {1, 24, 0x4F, "Clear this form to add a new question - check all entries before SAVING"},
+};
+
+// Exactly one of the stops shows the focus, and the status line names it.
+void expect_focus_at(std::size_t stop, const std::string& how) {
+  for (std::size_t i = 0; i < kFocusOrder.size(); ++i) {
+    const FocusStop& s = kFocusOrder[i];
+    const bool focused = screen_cell(s.row, s.col).attr == s.focused;
+    EXPECT_EQ(focused, i == stop) << how << ": stop " << i;
+  }
+  EXPECT_EQ(vktest::trimmed_row(24), std::string(" ") + kFocusOrder[stop].status) << how;
+}
+
+TEST_F(EditFormTest, TabAndShiftTabFollowTheCreationOrderAndWrap) {
+  bank({sample()});
+  open_editor();
+  const std::size_t n = kFocusOrder.size();
+  for (std::size_t i = 0; i <= n; ++i) {
+    if (i > 0) input().key(vckey.nextfld);
+    input().then([i, n] { expect_focus_at(i % n, "Tab " + std::to_string(i)); });
+  }
+  input().key(vckey.prevfld).then([n] { expect_focus_at(n - 1, "Shift-Tab from the first"); });
+  input().key(vckey.prevfld).then([n] { expect_focus_at(n - 2, "Shift-Tab"); });
+  // A press gives the focus; the text cursor stands in the editor pressed.
+  input().press(13, 10).then([&] {
+    expect_focus_at(6, "press on Choice 3");
+    const vk::Frame& f = input().presented();
+    EXPECT_TRUE(f.cursor_visible);
+    EXPECT_EQ(f.cursor_row, 13);
+    EXPECT_EQ(f.cursor_col, 10);
+  });
+  input().release(13, 10);
+  press(kFinishedCol);
+  run();
+}
+
 TEST_F(EditFormTest, QuestionNumberFieldTakesDigits) {
   bank({sample()});
   open_editor().type("7").then([] { EXPECT_EQ(screen_text(1, 52, 3), "  7"); });
@@ -226,14 +282,14 @@ FixtureQuestion longest() {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EditFormSave,
-    ::testing::Values(
-        SaveCase{"Ordinary", sample(), sample()}, SaveCase{"Longest", longest(), longest()},
-        SaveCase{"CrLfBecomesLf", with_text(sample(), "line one\r\nline two"),
-                 with_text(sample(), "line one\nline two")},
-        SaveCase{"TabBecomesFourBlanks", with_text(sample(), "a\tb"),
-                 with_text(sample(), "a    b")},
-        SaveCase{"TextPast498IsCut", with_text(sample(), words(499)),
-                 with_text(sample(), words(498))}),
+    ::testing::Values(SaveCase{"Ordinary", sample(), sample()},
+                      SaveCase{"Longest", longest(), longest()},
+                      SaveCase{"CrLfBecomesLf", with_text(sample(), "line one\r\nline two"),
+                               with_text(sample(), "line one\nline two")},
+                      SaveCase{"TabBecomesFourBlanks", with_text(sample(), "a\tb"),
+                               with_text(sample(), "a    b")},
+                      SaveCase{"TextPast498IsCut", with_text(sample(), words(499)),
+                               with_text(sample(), words(498))}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditFormTest, SaveToANewNumberAndTheSessionGoesOnFromIt) {
@@ -244,6 +300,8 @@ TEST_F(EditFormTest, SaveToANewNumberAndTheSessionGoesOnFromIt) {
   bank({q1, q5, q20});
   open_editor().type("12");
   press(kSaveCol).then([] { EXPECT_EQ(record, 12); });
+  // After Save the field is armed again: the first digit replaces the number.
+  input().type("5").then([] { EXPECT_EQ(screen_text(1, 52, 3), "  5"); });
   press(kFinishedCol).then([] {
     EXPECT_EQ(vcWinFromID(103), nullptr);
     EXPECT_EQ(win, vcWinFromID(101));
@@ -325,6 +383,15 @@ TEST_F(EditFormTest, ClearThenFinishedLeavesBlankTexts) {
   press(kClearCol);
   input().press(20, 40);  // a mouse press ends the wait as well
   press(kFinishedCol);
+  // Built again, the form shows what Clear left in the buffer.
+  open_editor().then([] {
+    EXPECT_EQ(screen_text(1, 72, 1), "0");
+    for (int row : {3, 6, 9, 12, 15, 18}) {
+      EXPECT_EQ(interior(row), "") << "editor at " << row;
+      EXPECT_EQ(screen_cell(row + 1, 7).attr, 0x17);
+    }
+  });
+  press(kFinishedCol);
   run();
   EXPECT_EQ(Question.answer, 0);
   EXPECT_EQ(Question.subject_number, 2);
@@ -343,17 +410,19 @@ struct FailedCase {
   const char* keys;  // typed into the question-number field
 };
 
-class EditFormFailedSave : public EditFormTest,
-                           public ::testing::WithParamInterface<FailedCase> {};
+class EditFormFailedSave : public EditFormTest, public ::testing::WithParamInterface<FailedCase> {};
 
 TEST_P(EditFormFailedSave, SaysTheQuestionWasNotSaved) {
   bank({sample()});
   const auto bank_file = dir() / kBankFile;
+  if (std::string(GetParam().name) == "DiskFull" && !std::filesystem::exists("/dev/full"))
+    GTEST_SKIP() << "no /dev/full";
   GetParam().prepare(bank_file);
   if (::geteuid() == 0 && std::string(GetParam().name) == "ReadOnlyBank")
     GTEST_SKIP() << "root writes read-only files";
-  const bool existed = std::filesystem::exists(bank_file);
-  const auto before = existed ? file() : std::vector<unsigned char>{};
+  const auto status_before = std::filesystem::symlink_status(bank_file).type();
+  const bool regular = std::filesystem::is_regular_file(bank_file);
+  const auto before = regular ? file() : std::vector<unsigned char>{};
   bool shown = false;
   open_editor().type(GetParam().keys);
   press(kSaveCol).then([&] { shown = screen_shows(kNotSaved); });
@@ -365,23 +434,38 @@ TEST_P(EditFormFailedSave, SaysTheQuestionWasNotSaved) {
   press(kFinishedCol);
   run();
   EXPECT_TRUE(shown);
-  EXPECT_EQ(std::filesystem::exists(bank_file), existed) << "the bank is never created";
-  if (existed) {
+  EXPECT_EQ(std::filesystem::symlink_status(bank_file).type(), status_before)
+      << "the bank is never created or replaced";
+  if (regular) {
     EXPECT_EQ(file(), before);
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EditFormFailedSave,
-    ::testing::Values(
-        FailedCase{"MissingBank", [](const auto& f) { std::filesystem::remove(f); }, ""},
-        FailedCase{"NegativeNumber", [](const auto&) {}, "-"},
-        FailedCase{"ReadOnlyBank",
-                   [](const auto& f) {
-                     std::filesystem::permissions(f, std::filesystem::perms::owner_read |
-                                                         std::filesystem::perms::group_read);
-                   },
-                   ""}),
+    ::testing::Values(FailedCase{"MissingBank", [](const auto& f) { std::filesystem::remove(f); },
+                                 ""},
+                      FailedCase{"NegativeNumber", [](const auto&) {}, "-"},
+                      FailedCase{"BankIsADirectory",
+                                 [](const auto& f) {
+                                   std::filesystem::remove(f);
+                                   std::filesystem::create_directory(f);
+                                 },
+                                 ""},
+                      // Opens and seeks, but the record never reaches the disk.
+                      FailedCase{"DiskFull",
+                                 [](const auto& f) {
+                                   std::filesystem::remove(f);
+                                   std::filesystem::create_symlink("/dev/full", f);
+                                 },
+                                 ""},
+                      FailedCase{"ReadOnlyBank",
+                                 [](const auto& f) {
+                                   std::filesystem::permissions(
+                                       f, std::filesystem::perms::owner_read |
+                                              std::filesystem::perms::group_read);
+                                 },
+                                 ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditFormTest, EscIsRefusedWhileEditingAndQuitsAfterFinished) {

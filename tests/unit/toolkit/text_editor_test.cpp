@@ -110,6 +110,17 @@ INSTANTIATE_TEST_SUITE_P(
                       KeysCase{"TabIsLeftToTheForm", {0x09, 'Q'}, "abc def"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Rows "one two ", "three four ", "five": End once stops on the first row's
+// blank, a second End in a row goes to the end of the paragraph.
+TEST_F(TextEditorTest, EndCountsAsRepeatedOnlyWithNoOtherKeyBetween) {
+  make("one two three four five");
+  input().key(vckey.end).key(vckey.nextfld).key(vckey.prevfld).key(vckey.end).key('X');
+  input().key(vckey.end).key(0x13F).key(vckey.end).key('Y');  // F5: a key the editor leaves
+  input().key(vckey.end).key(vckey.end).key('Z');
+  vcProcessEvents();
+  EXPECT_EQ(committed(), "one twoXY three four fiveZ");
+}
+
 TEST_F(TextEditorTest, FullEditorRefusesGrowthWithTheUrgentBox) {
   const std::string full(498, 'a');
   make(full);
@@ -119,7 +130,7 @@ TEST_F(TextEditorTest, FullEditorRefusesGrowthWithTheUrgentBox) {
     EXPECT_NE(vcCurrentWin(), w);
     EXPECT_NE(vktest::screen_rows(0, 24).find(" Editor buffer is Full! "), std::string::npos);
   });
-  input().key(vckey.retkey);  // OK
+  input().key(vckey.retkey);            // OK
   input().key(vckey.retkey).then([&] {  // Enter is refused the same way
     EXPECT_NE(vktest::screen_rows(0, 24).find(" Editor buffer is Full! "), std::string::npos);
   });

@@ -25,8 +25,8 @@ class UrgentTest : public vktest::HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     g_pressed = 0;
-    w = vcCreateWin(nullptr, 0, 0, 23, 79, " Under ", 0, 0, 0, vcBorderFromID(1),
-                    vcColorFromID(4), 0, nullptr);
+    w = vcCreateWin(nullptr, 0, 0, 23, 79, " Under ", 0, 0, 0, vcBorderFromID(1), vcColorFromID(4),
+                    0, nullptr);
     vcAtSay(10, 20, "text under the box, text under the box");
     button = vcPushBtnX(w, 11, 36, " Under ", count_press, 0x20002, nullptr, "Under status", "",
                         nullptr);
@@ -81,17 +81,18 @@ TEST_P(UrgentCloses, AndGivesBackScreenAndFocus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UrgentCloses,
-    ::testing::Values(
-        CloseCase{"Enter", [](auto& in) { in.key(0x0D); }},
-        CloseCase{"Space", [](auto& in) { in.key(' '); }},
-        CloseCase{"Esc", [](auto& in) { in.key(0x1B); }},
-        CloseCase{"ClickOnOk", [](auto& in) { in.click(13, 39); }},
-        // Keys other than these, clicks beside OK and presses that leave it wait on.
-        CloseCase{"OtherInputFirst",
-                  [](auto& in) {
-                    in.key('a').key(0x09).click(12, 36).click(11, 39).press(13, 39).release(12, 39);
-                    in.press(12, 39).release(13, 39).key(0x0D);
-                  }}),
+    ::testing::Values(CloseCase{"Enter", [](auto& in) { in.key(0x0D); }},
+                      CloseCase{"Space", [](auto& in) { in.key(' '); }},
+                      CloseCase{"Esc", [](auto& in) { in.key(0x1B); }},
+                      CloseCase{"ClickOnOk", [](auto& in) { in.click(13, 39); }},
+                      // Keys other than these, clicks beside OK and presses that leave it wait on.
+                      CloseCase{
+                          "OtherInputFirst",
+                          [](auto& in) {
+                            in.key('a').key(0x09).click(12, 36).click(11, 39).press(13, 39).release(
+                                12, 39);
+                            in.press(12, 39).release(13, 39).key(0x0D);
+                          }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UrgentTest, AQuitWhileOpenClosesItAndReachesTheEventLoop) {
