@@ -2,6 +2,7 @@
 // control window.
 #include "screens/question_page.h"
 
+#include <array>
 #include <cstdio>
 
 #include "bank/bank_file.h"
@@ -75,14 +76,30 @@ int Count_Questions() {
 
   qp = std::fopen(kBankFile, "rb");
   if (qp != nullptr) {
+    // This scan runs with every page. The records lie one after the other, so
+    // the stream is repositioned only when it is not already at the record,
+    // and a larger buffer takes the bank in a few reads.
+    std::array<char, 32 * 1024> buffer;
+    std::setvbuf(qp, buffer.data(), _IOFBF, buffer.size());
+    long at = -1;  // where the stream stands, -1 when unknown
     for (int16_t count = 1; count <= maximum_question_number; ++count) {
       record_length = static_cast<uint32_t>(static_cast<int32_t>(count) * kRecordSize);
-      unsigned char bytes[kRecordSize];
-      if (std::fseek(qp, static_cast<long>(record_length), SEEK_SET) == 0 &&
-          std::fread(bytes, kRecordSize, 1, qp) == 1) {
-        decode_record(bytes, tmp_Question);
-        if (tmp_Question.subject_number == num1) ++questions_sum;
+      const auto offset = static_cast<long>(record_length);
+      if (at != offset) {
+        if (std::fseek(qp, offset, SEEK_SET) != 0) {
+          at = -1;
+          continue;
+        }
+        at = offset;
       }
+      unsigned char bytes[kRecordSize];
+      if (std::fread(bytes, kRecordSize, 1, qp) != 1) {
+        at = -1;
+        continue;
+      }
+      at += kRecordSize;
+      decode_record(bytes, tmp_Question);
+      if (tmp_Question.subject_number == num1) ++questions_sum;
     }
     std::fclose(qp);
     qp = nullptr;

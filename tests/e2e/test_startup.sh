@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up on the sample bank in a real terminal: the screen, its colours, a
-# mouse click on a choice, and Esc ending the program with the terminal restored.
+# mouse click on a choice, no work while idle, and Esc ending the program with
+# the terminal restored.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -29,6 +30,21 @@ grep -q $'\e\\[44m' <<<"$title" && grep -q $'\e\\[97m VEK Study Guide' <<<"$titl
 grep -q $'\e\\[41m CORE' <<<"$ansi" || e2e_fail "focused list item is not on red"
 grep -q $'\e\\[30m\e\\[46m( ) Choice 1 or A' <<<"$ansi" || e2e_fail "radio button is not black on cyan"
 grep -q $'\e\\[30m\e\\[42m <PREV ' <<<"$ansi" || e2e_fail "push button is not black on green"
+# The interior text light cyan and the section count's digits yellow, both on
+# the window's blue.
+count_row="$(sed -n 8p <<<"$ansi")"
+grep -q $'\e\\[44m' <<<"$count_row" && grep -q $'\e\\[96mThis section contains ' <<<"$count_row" ||
+  e2e_fail "interior text is not light cyan on blue"
+grep -Eq $'\e\\[93m *[0-9]+' <<<"$count_row" || e2e_fail "section count is not yellow on blue"
+
+# Idle: no CPU time and no wake-ups while nobody types.
+pid="$(e2e_pid)"
+[[ -n "$pid" ]] || e2e_fail "no program running"
+idle_sample() { echo "$(awk '{print $14 + $15}' "/proc/$pid/stat") $(grep -h ctxt_switches "/proc/$pid/status" | awk '{s += $2} END {print s}')"; }
+before="$(idle_sample)"
+sleep 2
+after="$(idle_sample)"
+[[ "$before" == "$after" ]] || e2e_fail "busy while idle: cpu ticks and switches $before -> $after"
 
 # A click on "Choice 2 or B" (screen row 5, columns 31 to 47) marks it.
 e2e_click 5 38

@@ -2,6 +2,7 @@
 // selected subject, shown at row 6 of the control window.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ struct CountCase {
   std::vector<int> subject1, subject2;  // question numbers of each subject
   int records;                          // bank length; 0: no bank at all
   int16_t selected;
-  const char* shown;  // control window row 6, columns 73 to 75
+  const char* shown;     // control window row 6, columns 73 to 75
+  int partial_tail = 0;  // bytes of one more subject-1 record cut short at the end
 };
 
 std::vector<int> numbers(int from, int to) {
@@ -32,6 +34,7 @@ const CountCase kCounts[] = {
     {"twelve", {1}, numbers(10, 21), 307, 2, " 12"},
     {"record0_never_counted_306_counted", {0, 1, 306}, {}, 307, 1, "  2"},
     {"records_past_a_short_bank_count_for_none", {1, 50, 99}, {}, 100, 1, "  3"},
+    {"record_cut_short_at_the_end_not_counted", {1, 50, 99}, {}, 100, 1, "  3", 3003},
     {"missing_bank", {}, {}, 0, 1, "  0"},
     {"every_question", numbers(1, 306), {}, 307, 1, "306"},
 };
@@ -45,6 +48,11 @@ TEST_P(CountTest, CountsTheSelectedSubject) {
     for (int n : c.subject1) questions.push_back({.number = n, .subject = 1});
     for (int n : c.subject2) questions.push_back({.number = n, .subject = 2});
     bank(questions, c.records);
+    if (c.partial_tail > 0) {
+      const auto tail = record_bytes({.number = c.records, .subject = 1});
+      std::ofstream("vekdata", std::ios::binary | std::ios::app)
+          .write(reinterpret_cast<const char*>(tail.data()), c.partial_tail);
+    }
   }
   num1 = c.selected;
   start();

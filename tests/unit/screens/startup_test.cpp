@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "bank/globals.h"
+#include "editor/edit_form.h"
 #include "program_fixture.h"
 #include "screens/control_window.h"
+#include "screens/info_box.h"
+#include "study/grading.h"
+#include "study/navigation.h"
 #include "support/headless_fixture.h"
 #include "toolkit/vc.h"
 
@@ -93,6 +97,52 @@ TEST_F(StartupTest, ScreenAfterStartUp) {
   });
   EXPECT_EQ(vekstudy_main(), 0);
   EXPECT_TRUE(seen);
+}
+
+TEST_F(StartupTest, ControlWindowObjectsInCreationOrder) {
+  struct Expected {
+    int row, col, width;
+    uint32_t flags;
+    const char* help;
+    VcHandler handler;
+    int id;
+  };
+  const Expected expected[] = {
+      {1, 1, 25, 0x100002, "DATA_ENTRY", nullptr, 0},
+      {2, 30, 17, 0x40002, "", nullptr, 0},
+      {4, 30, 17, 0x40002, "", nullptr, 0},
+      {6, 30, 17, 0x40002, "", nullptr, 0},
+      {8, 30, 17, 0x40002, "", nullptr, 0},
+      {0, 31, 14, 0x20002, "DATA_ENTRY", ResetChoice, 11},
+      {0, 64, 13, 0x20002, "DATA_ENTRY", ResetScore, 11},
+      {7, 4, 7, 0x20002, "DATA_ENTRY", GetPrevQuestion, 11},
+      {7, 14, 7, 0x20002, "DATA_ENTRY", GetNextQuestion, 11},
+      {9, 4, 7, 0x20002, "DATA_ENTRY", GetFirstQuestion, 11},
+      {9, 14, 7, 0x20002, "DATA_ENTRY", GetLastQuestion, 11},
+      {9, 49, 20, 0x20002, "DATA_ENTRY", Grade_Question, 11},
+      {0, 49, 13, 0x20002, "DATA_ENTRY", AuthorInfo, 11},
+      {9, 30, 11, 0x20002, "DATA_ENTRY", EditQuestion, 11},
+      {9, 70, 7, 0x20002, "DATA_ENTRY", DataExit, 201},
+  };
+  bank(small_bank());
+  start();
+  VCWIN control = vcWinFromID(101);
+  ASSERT_EQ(control->form.objects.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE("object " + std::to_string(i + 1));
+    const auto& obj = *control->form.objects[i];
+    const Expected& e = expected[i];
+    EXPECT_EQ(obj.row, e.row);
+    EXPECT_EQ(obj.col, e.col);
+    EXPECT_EQ(obj.width(), e.width);
+    EXPECT_EQ(obj.flags, e.flags);
+    EXPECT_EQ(obj.help, e.help);
+    EXPECT_EQ(obj.handler, e.handler);
+    EXPECT_EQ(obj.id, e.id);
+  }
+  EXPECT_EQ(vcObjFromID(201), control->form.objects.back().get());
+  EXPECT_EQ(rb1_obj, control->form.objects[1].get());
+  EXPECT_EQ(rb4_obj, control->form.objects[4].get());
 }
 
 TEST_F(StartupTest, InstructionBlockBelowTheChoices) {
