@@ -1,5 +1,5 @@
 # Thin wrapper over the scripts and CMake presets.
-.PHONY: all build run test bench clean
+.PHONY: all build run test bench fuzz clean
 
 all: build
 
@@ -15,8 +15,12 @@ test:
 bench: build
 	./build/bench/vekbench
 
+# libFuzzer targets, VEK_FUZZ_SECONDS (30) each.
+fuzz:
+	@bash fuzz/run.sh
+
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz
 
 # Pictures of the program's screens for the README, from the sample bank.
 .PHONY: screenshots

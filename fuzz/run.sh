@@ -8,12 +8,13 @@
 #   bash fuzz/run.sh record FILE...      run one target on the given inputs only
 #
 # New inputs found during a run go to a temporary directory, so the corpus in
-# the repository stays small; a crash leaves its input in build-fuzz/artifacts/.
+# the repository stays small; a crash leaves its input in build-fuzz/artifacts/
+# (VEK_FUZZ_BUILD names another build directory).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${VEK_FUZZ_SECONDS:-30}
-build=build-fuzz
+build=${VEK_FUZZ_BUILD:-build-fuzz}
 targets=(record yaml editor)
 if [ $# -gt 0 ]; then
   targets=("$1")
@@ -41,8 +42,16 @@ for t in "${targets[@]}"; do
   dict=()
   [ -f "fuzz/$t.dict" ] && dict=(-dict="fuzz/$t.dict")
   echo "== fuzz_$t: ${seconds}s"
+  # The progress lines are dropped; a plain pipe keeps the report in order.
+  set +e
   "$build/fuzz/fuzz_$t" "${dict[@]}" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$build/artifacts/$t-" "$new" "fuzz/corpus/$t" \
-    2> >(grep -v '^#[0-9]' >&2) || { rm -rf "$new"; echo "fuzz_$t failed: see $build/artifacts/" >&2; exit 1; }
+    -print_final_stats=1 -artifact_prefix="$build/artifacts/$t-" "$new" "fuzz/corpus/$t" 2>&1 \
+    | { grep -v '^#[0-9]' || true; } >&2
+  status=${PIPESTATUS[0]}
+  set -e
   rm -rf "$new"
+  if [ "$status" -ne 0 ]; then
+    echo "fuzz_$t failed: see $build/artifacts/" >&2
+    exit 1
+  fi
 done

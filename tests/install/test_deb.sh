@@ -41,6 +41,7 @@ done
 dpkg-deb -x "$deb" "$out/root"
 gzip -dc "$out/root/usr/share/man/man1/vekstudy.1.gz" | grep -q "/usr/share/vekstudy/vekdata" \
   || fail "the packaged vekstudy(1) does not name /usr/share/vekstudy"
+"$out/root/usr/bin/vekbank" --help | grep -q "vekbank import" || fail "packaged vekbank --help"
 "$out/root/usr/bin/vekbank" check "$out/root/usr/share/vekstudy/vekdata" \
   || fail "the packaged sample bank fails check"
 echo "PASS: $(basename "$deb"), Depends: $depends"

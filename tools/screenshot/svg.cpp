@@ -8,11 +8,14 @@
 namespace vekshot {
 namespace {
 
-// Cell size in pixels; every text run is stretched to its cells (textLength),
-// so the grid holds whatever monospace font the viewer picks.
+// Cell size in pixels. Every glyph of a text run is placed at its own cell
+// (a list of x positions), so the grid holds whatever font the viewer picks
+// and no renderer's stretching of a long run can shift a border. A monospace
+// font's line-drawing glyphs span about 1.17 em: at 15 px they reach over a
+// 17-pixel cell, so borders join from row to row without seams.
 constexpr double kCellWidth = 9;
-constexpr double kCellHeight = 18;
-constexpr double kBaseline = 14;
+constexpr double kCellHeight = 17;
+constexpr double kBaseline = 13.5;
 
 const vk::Cell& at(const Screen& s, int row, int col) {
   return s[row * vk::kScreenCols + col];
@@ -92,20 +95,30 @@ std::string to_svg(const Screen& screen) {
         ++c;
         continue;
       }
-      // One run: cells of the same foreground, blanks inside it included.
+      // One run: cells of the same foreground with single blanks between
+      // words. A wider gap ends it, so that a renderer which ignores the x
+      // list (librsvg does) drifts by a word at most, never across a row.
       const int fg = foreground(at(screen, r, c));
       int end = c + 1, last = c;
-      while (end < vk::kScreenCols &&
-             (blank(at(screen, r, end)) || foreground(at(screen, r, end)) == fg)) {
-        if (!blank(at(screen, r, end))) last = end;
+      while (end < vk::kScreenCols) {
+        const vk::Cell& cell = at(screen, r, end);
+        if (blank(cell)) {
+          if (end + 1 < vk::kScreenCols && blank(at(screen, r, end + 1))) break;
+        } else if (foreground(cell) != fg) {
+          break;
+        } else {
+          last = end;
+        }
         ++end;
       }
       end = last + 1;
-      std::string text;
-      for (int i = c; i < end; ++i) text += glyph(at(screen, r, i).ch);
-      out += "<text x=\"" + number(c * kCellWidth) + "\" y=\"" +
-             number(r * kCellHeight + kBaseline) + "\" textLength=\"" +
-             number((end - c) * kCellWidth) + "\" lengthAdjust=\"spacingAndGlyphs\" fill=\"" +
+      std::string text, xs;
+      for (int i = c; i < end; ++i) {
+        text += glyph(at(screen, r, i).ch);
+        if (i > c) xs += ' ';
+        xs += number(i * kCellWidth);
+      }
+      out += "<text x=\"" + xs + "\" y=\"" + number(r * kCellHeight + kBaseline) + "\" fill=\"" +
              dos_colour(fg) + "\">" + text + "</text>\n";
       c = end;
     }

@@ -34,20 +34,27 @@ Svg shoot(const std::string& scene, const std::string& bank) {
   return svg;
 }
 
+constexpr double kCellWidth = 9;
+
 struct Element {
   double x = 0, y = 0, width = 0;
   std::string fill, text;
+  std::vector<double> xs;  // a text's glyph positions
 };
 
 // The <text> elements, or the <rect> elements, in document order.
 std::vector<Element> texts(const std::string& svg) {
   static const std::regex re(
-      "<text x=\"([0-9.]+)\" y=\"([0-9.]+)\" textLength=\"([0-9.]+)\"[^>]* fill=\"(#[0-9A-F]{6})\">"
-      "([^<]*)</text>");
+      "<text x=\"([0-9. ]+)\" y=\"([0-9.]+)\" fill=\"(#[0-9A-F]{6})\">([^<]*)</text>");
   std::vector<Element> out;
-  for (std::sregex_iterator it(svg.begin(), svg.end(), re), end; it != end; ++it)
-    out.push_back(
-        {std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), (*it)[4], (*it)[5]});
+  for (std::sregex_iterator it(svg.begin(), svg.end(), re), end; it != end; ++it) {
+    Element e{0, std::stod((*it)[2]), 0, (*it)[3], (*it)[4], {}};
+    std::istringstream xs((*it)[1]);
+    for (double x; xs >> x;) e.xs.push_back(x);
+    if (!e.xs.empty()) e.x = e.xs.front();
+    e.width = static_cast<double>(e.xs.size()) * kCellWidth;
+    out.push_back(std::move(e));
+  }
   return out;
 }
 std::vector<Element> rects(const std::string& svg) {
@@ -56,7 +63,7 @@ std::vector<Element> rects(const std::string& svg) {
       "fill=\"(#[0-9A-F]{6})\"/>");
   std::vector<Element> out;
   for (std::sregex_iterator it(svg.begin(), svg.end(), re), end; it != end; ++it)
-    out.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), (*it)[4], ""});
+    out.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), (*it)[4], "", {}});
   return out;
 }
 
@@ -70,6 +77,11 @@ TEST(Screenshot, StartScreenShowsTheTitleWhiteOnBlue) {
                          [](const Element& t) { return t.text == "VEK Study Guide"; });
   ASSERT_NE(it, all.end()) << svg.text.substr(0, 4000);
   EXPECT_EQ(it->fill, "#FFFFFF");
+  // Each glyph sits in its own cell: " VEK Study Guide " is centred on the
+  // 80 columns, the word from column 32.
+  ASSERT_EQ(it->xs.size(), it->text.size());
+  for (std::size_t i = 0; i < it->xs.size(); ++i)
+    EXPECT_EQ(it->xs[i], (32 + static_cast<double>(i)) * kCellWidth) << i;
 
   // The title's cells lie on a blue background in the top row.
   bool covered = false;
