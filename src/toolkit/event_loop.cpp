@@ -81,7 +81,6 @@ void dispatch_mouse(int msg, int row, int col) {
     if (!is_alive(w)) return;
   }
   Object* obj = object_at(w, row, col);
-  if (obj == nullptr && msg == VCM_MOUSE_MOVE) return;
   if (obj != nullptr && press && obj->can_focus() && w->form.started && w->focused() != obj) {
     deliver(VCM_FOCUS, obj, 0, 0, 0);
     if (!is_alive(obj)) return;

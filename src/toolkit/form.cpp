@@ -44,12 +44,14 @@ void show_status_of(const Object* object) {
   vcStatSay(object->status, toolkit().status->text_attr());
 }
 
-int focus_object(Object* obj) {
+int focus_object(Object* obj, bool force) {
   if (obj == nullptr || !is_alive(obj)) return 1;
   Window* w = obj->win;
   if (!w->form.started || !obj->can_focus()) return 1;
   Object* old = w->focused();
+  if (!force && old != nullptr && old != obj && !old->may_lose_focus()) return 1;
   w->form.focus = index_of(w, obj);
+  obj->visited = true;
   if (old != nullptr && old != obj) old->focus_changed(false);
   if (toolkit().current != w) {
     select_window(w);  // draws the new focus and shows its status text
@@ -64,13 +66,16 @@ int start_form(Window* w, int index) {
   if (w == nullptr || w->form.started) return 0;
   w->form.started = true;
   const auto& objs = w->form.objects;
+  for (const auto& o : objs) o->visited = false;
+  // The focus goes by message, so the window's filter sees it; nobody is
+  // asked to give it up (p1 = 1).
   if (index >= 1 && index <= static_cast<int>(objs.size()) && objs[index - 1]->can_focus()) {
-    focus_object(objs[index - 1].get());
+    vcSendMsg(VCM_FOCUS, objs[index - 1].get(), 1, 0, 0);
     return 0;
   }
-  for (const auto& o : objs)
-    if (o->can_focus()) {
-      focus_object(o.get());
+  for (size_t i = 0; i < objs.size(); ++i)
+    if (objs[i]->can_focus()) {
+      vcSendMsg(VCM_FOCUS, objs[i].get(), 1, 0, 0);
       break;
     }
   return 0;

@@ -15,9 +15,12 @@ namespace vk {
 Object* add_object(Window* window, std::unique_ptr<Object> object);
 
 // Message 301: 0 when the object took the focus, non-zero when refused.
-int focus_object(Object* object);
+// Unless `force` (p1 = 1), the focused object is asked first: a required
+// object without a value keeps the focus.
+int focus_object(Object* object, bool force);
 // Message 110: start the form; p1 is a 1-based form index, 0 the first
-// object that can take the focus. Nothing when already started.
+// object that can take the focus. Nothing when already started. Clears the
+// objects' visited marks.
 int start_form(Window* window, int index);
 // Message 114: every object commits (108), then the form is not started.
 int end_form(Window* window);

@@ -23,6 +23,7 @@ class ListBox final : public Object {
   bool key(int code) override;
   void mouse(int msg, int r, int c) override;
   void commit() override;
+  bool empty() const override { return items_.empty(); }
 
   int highlight() const { return highlight_; }  // 0-based
   int first_visible() const { return top_; }

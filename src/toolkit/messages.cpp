@@ -144,7 +144,7 @@ int vcDefaultWinFilter(int msg, vk::Target* target, int32_t p1, int32_t p2, int3
       }
       return 0;
     case VCM_FOCUS:
-      return obj ? vk::focus_object(obj) : 1;
+      return obj ? vk::focus_object(obj, p1 == 1) : 1;
     case VCM_SELECT:
       return vk::select_window(w);
     case VCM_CLOSE:
@@ -156,6 +156,8 @@ int vcDefaultWinFilter(int msg, vk::Target* target, int32_t p1, int32_t p2, int3
   }
   if (vk::is_mouse_message(msg)) {
     if (obj) {
+      // Objects of a form not started, and disabled ones, do not react.
+      if (!w->form.started || (obj->flags & vk::kDisabled)) return 1;
       const auto [r, c] = vk::to_buffer(w, p1, p2);
       obj->mouse(msg, r, c);
       return 0;

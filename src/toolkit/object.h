@@ -48,6 +48,7 @@ class Object : public Target {
   std::string help;           // help topic
   VcHandler handler = nullptr;
   void* user = nullptr;
+  bool visited = false;  // has had the focus since its form was started
 
   virtual int width() const = 0;
   virtual int height() const { return 1; }
@@ -55,6 +56,10 @@ class Object : public Target {
     return r >= row && r < row + height() && c >= col && c < col + width();
   }
   virtual bool can_focus() const { return (flags & (kNoFocus | kDisabled)) == 0; }
+  // True while the object holds no value; a required object (0x0100) in that
+  // state keeps the focus when asked to give it up.
+  virtual bool empty() const { return false; }
+  bool may_lose_focus() const { return !(flags & kRequired) || !empty(); }
   bool has_focus() const;  // the focused object of its form
 
   // Draw into the window's buffer from the object's state (message 118).

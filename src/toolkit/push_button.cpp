@@ -26,10 +26,14 @@ bool PushButton::key(int code) {
 }
 
 void PushButton::mouse(int msg, int r, int c) {
+  if (msg == VCM_MOUSE_PRESS || msg == VCM_MOUSE_DOUBLE) pressed_ = true;
   // The press has given the focus; the release over the button activates.
+  // A button that never takes the focus answers a press that began on it.
+  const bool armed = has_focus() || ((flags & kNoFocus) && pressed_);
   const bool on_press = (flags & kActivateOnPress) && !(flags & kActivateOnRelease);
+  if (msg == VCM_MOUSE_RELEASE) pressed_ = false;
   if (on_press ? msg == VCM_MOUSE_PRESS : msg == VCM_MOUSE_RELEASE) {
-    if (contains(r, c) && has_focus()) vcSendMsg(VCM_ACTIVATE, this, 0, 0, 0);
+    if (contains(r, c) && armed) vcSendMsg(VCM_ACTIVATE, this, 0, 0, 0);
   }
 }
 

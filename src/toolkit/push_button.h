@@ -20,6 +20,7 @@ class PushButton final : public Object {
 
  private:
   std::string label_;
+  bool pressed_ = false;  // a press began on the button and its release has not come
 };
 
 }  // namespace vk

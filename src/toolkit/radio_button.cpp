@@ -33,17 +33,30 @@ void RadioButton::mouse(int msg, int r, int c) {
     vcSendMsg(VCM_ACTIVATE, this, 0, 0, 0);
 }
 
-void RadioButton::activate() {
-  // Buttons of one group are exclusive; a group of one clears nothing.
+std::vector<RadioButton*> RadioButton::group() const {
   const auto& objs = win->form.objects;
   int self = 0;
   while (objs[self].get() != this) ++self;
   int first = self;
   while (first > 0 && !(objs[first]->flags & kGroupStart)) --first;
+  std::vector<RadioButton*> out;
   for (int i = first; i < static_cast<int>(objs.size()); ++i) {
     if (i > first && (objs[i]->flags & kGroupStart)) break;
-    auto* other = dynamic_cast<RadioButton*>(objs[i].get());
-    if (other != nullptr && other != this && other->var_ != nullptr && *other->var_ != 0) {
+    if (auto* b = dynamic_cast<RadioButton*>(objs[i].get())) out.push_back(b);
+  }
+  return out;
+}
+
+bool RadioButton::empty() const {
+  for (const RadioButton* b : group())
+    if (b->var_ != nullptr && *b->var_ != 0) return false;
+  return true;
+}
+
+void RadioButton::activate() {
+  // Buttons of one group are exclusive; a group of one clears nothing.
+  for (RadioButton* other : group()) {
+    if (other != this && other->var_ != nullptr && *other->var_ != 0) {
       *other->var_ = 0;
       other->draw();
     }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "toolkit/object.h"
 
@@ -18,8 +19,11 @@ class RadioButton final : public Object {
   bool key(int code) override;
   void mouse(int msg, int r, int c) override;
   void activate() override;
+  bool empty() const override;  // no button of its group is marked
 
  private:
+  std::vector<RadioButton*> group() const;  // the radio buttons of its group, itself included
+
   std::string label_;
   int16_t* var_;
 };

@@ -134,6 +134,7 @@ VCWIN vcCurrentWin() {
 int vcWinErase(VCWIN win, int attr) {
   if (win == nullptr) return -1;
   win->erase(attr < 0 ? win->text_attr() : static_cast<uint8_t>(attr));
+  if (win->off_count == 0) vcUpdateVIO();  // a visible window shows the blank at once
   return 0;
 }
 

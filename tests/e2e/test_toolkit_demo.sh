@@ -30,8 +30,23 @@ e2e_assert_sgr 6 " Quit " 30 42
 e2e_click 6 14
 e2e_wait_for "Pressed! 1"
 e2e_assert_contains "Mouse 1026  6,14"
+# A quick click: press and release in one read of the terminal.
+e2e_send_text $'\e[<0;15;7M\e[<0;15;7m'
+e2e_wait_for "Pressed! 2"
 e2e_mouse move 6 33
 e2e_wait_for "Mouse 1028  6,33"
+# Over the window where no object lies: a drag, then a double click.
+e2e_mouse press 8 40
+e2e_wait_for "Mouse 1025  8,40"
+e2e_mouse drag 8 42
+e2e_wait_for "Mouse 1027  8,42"
+e2e_mouse release 8 42
+e2e_wait_for "Mouse 1026  8,42"
+e2e_click 9 40
+e2e_mouse press 9 40
+e2e_wait_for "Mouse 1032  9,40"
+e2e_mouse release 9 40
+e2e_wait_for "Mouse 1026  9,40"
 
 for pair in "M-r 0x113" "M-d 0x120" "M-c 0x12E" "F1 0x13B" "F10 0x144" "BTab 0x10F" "Up 0x148" \
   "PPage 0x149" "Home 0x147" "DC 0x153" "BSpace 0x008" "Enter 0x00D" "Tab 0x009"; do
@@ -60,6 +75,12 @@ done
 e2e_start "$dir" "$demo" crash
 e2e_wait_exited
 [[ "$(e2e_exit_status)" == 139 ]] || e2e_fail "crash: status $(e2e_exit_status)"
+e2e_assert_restored
+
+# So does an uncaught exception (std::terminate, then SIGABRT).
+e2e_start "$dir" "$demo" throw
+e2e_wait_exited
+[[ "$(e2e_exit_status)" == 134 ]] || e2e_fail "throw: status $(e2e_exit_status)"
 e2e_assert_restored
 
 # The terminal error is printed on the normal screen.

@@ -54,4 +54,16 @@ std::optional<Event> MouseTracker::feed(MouseReport report, int row, int col,
   return std::nullopt;
 }
 
+std::vector<Event> MouseTracker::feed_report(bool pressed, bool released, bool moved, int row,
+                                             int col, std::chrono::milliseconds now) {
+  std::vector<Event> out;
+  auto add = [&](MouseReport report) {
+    if (auto e = feed(report, row, col, now)) out.push_back(*e);
+  };
+  if (pressed || (released && !held_)) add(MouseReport::Press);
+  if (released) add(MouseReport::Release);
+  if (!pressed && !released && moved) add(MouseReport::Motion);
+  return out;
+}
+
 }  // namespace vk::term

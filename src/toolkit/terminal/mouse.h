@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <optional>
+#include <vector>
 
 #include "toolkit/backend.h"
 
@@ -26,9 +27,15 @@ class MouseTracker {
   // Reports outside the 80x25 screen make none.
   std::optional<Event> feed(MouseReport report, int row, int col, std::chrono::milliseconds now);
 
+  // The events for one report of curses: its left-button bits and position.
+  // A press and its release that arrive in one read come from curses as the
+  // release alone; the press is given back, so a quick click still clicks.
+  std::vector<Event> feed_report(bool pressed, bool released, bool moved, int row, int col,
+                                 std::chrono::milliseconds now);
+
  private:
   bool held_ = false;
-  int row_ = -1, col_ = -1;  // cell of the last event delivered
+  int row_ = -1, col_ = -1;    // cell of the last event delivered
   bool press_counts_ = false;  // the last press may begin a double click
   int press_row_ = -1, press_col_ = -1;
   std::chrono::milliseconds press_time_{};

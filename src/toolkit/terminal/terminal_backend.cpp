@@ -58,11 +58,13 @@ bool no_color_requested() {
 
 }  // namespace
 
-TerminalBackend::~TerminalBackend() { stop(); }
+TerminalBackend::~TerminalBackend() {
+  stop();
+}
 
 void TerminalBackend::start() {
   if (started_) return;
-  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_CTYPE, "");  // the character set is all we need of the locale
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 
   if (!term::install_signal_handlers(STDOUT_FILENO)) {
@@ -133,12 +135,12 @@ void TerminalBackend::define_common_keys() {
     int key;
   };
   static constexpr Variant kVariants[] = {
-      {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME}, {"\033[H", KEY_HOME},  {"\033OH", KEY_HOME},
-      {"\033[4~", KEY_END},  {"\033[8~", KEY_END},  {"\033[F", KEY_END},   {"\033OF", KEY_END},
+      {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME}, {"\033[H", KEY_HOME},   {"\033OH", KEY_HOME},
+      {"\033[4~", KEY_END},  {"\033[8~", KEY_END},  {"\033[F", KEY_END},    {"\033OF", KEY_END},
       {"\033[2~", KEY_IC},   {"\033[3~", KEY_DC},   {"\033[5~", KEY_PPAGE}, {"\033[6~", KEY_NPAGE},
       {"\033[Z", KEY_BTAB},  {"\033OP", KEY_F(1)},  {"\033[11~", KEY_F(1)}, {"\033[[A", KEY_F(1)},
-      {"\033[A", KEY_UP},    {"\033[B", KEY_DOWN},  {"\033[C", KEY_RIGHT}, {"\033[D", KEY_LEFT},
-      {"\033OA", KEY_UP},    {"\033OB", KEY_DOWN},  {"\033OC", KEY_RIGHT}, {"\033OD", KEY_LEFT},
+      {"\033[A", KEY_UP},    {"\033[B", KEY_DOWN},  {"\033[C", KEY_RIGHT},  {"\033[D", KEY_LEFT},
+      {"\033OA", KEY_UP},    {"\033OB", KEY_DOWN},  {"\033OC", KEY_RIGHT},  {"\033OD", KEY_LEFT},
   };
   for (const auto& v : kVariants) {
     if (key_defined(v.seq) == 0) define_key(v.seq, v.key);
@@ -158,7 +160,9 @@ void TerminalBackend::stop() {
   std::fflush(stdout);
 }
 
-bool TerminalBackend::fits() const { return LINES >= kScreenRows && COLS >= kScreenCols; }
+bool TerminalBackend::fits() const {
+  return LINES >= kScreenRows && COLS >= kScreenCols;
+}
 
 void TerminalBackend::show_size_notice() {
   const std::string need = "vekstudy needs 80x25;";
@@ -299,17 +303,13 @@ void TerminalBackend::suspend() {
 void TerminalBackend::on_mouse() {
   MEVENT event;
   if (getmouse(&event) != OK) return;
-  const auto now = now_ms();
-  auto feed = [&](term::MouseReport report) {
-    auto e = mouse_tracker_.feed(report, event.y, event.x, now);
-    if (e && fits_) pending_.push_back(*e);
-  };
-  const bool press = (event.bstate & BUTTON1_PRESSED) != 0;
-  const bool release = (event.bstate & BUTTON1_RELEASED) != 0;
-  if (press) feed(term::MouseReport::Press);
-  if (release) feed(term::MouseReport::Release);
-  if (!press && !release && (event.bstate & REPORT_MOUSE_POSITION) != 0)
-    feed(term::MouseReport::Motion);
+  const bool pressed = (event.bstate & BUTTON1_PRESSED) != 0;
+  const bool released = (event.bstate & BUTTON1_RELEASED) != 0;
+  const bool moved = (event.bstate & REPORT_MOUSE_POSITION) != 0;
+  for (const Event& e :
+       mouse_tracker_.feed_report(pressed, released, moved, event.y, event.x, now_ms())) {
+    if (fits_) pending_.push_back(e);
+  }
   // The wheel has no meaning on this screen; its reports are taken and dropped.
 }
 
@@ -380,6 +380,8 @@ std::optional<Event> TerminalBackend::wait_event() {
   }
 }
 
-std::unique_ptr<Backend> make_terminal_backend() { return std::make_unique<TerminalBackend>(); }
+std::unique_ptr<Backend> make_terminal_backend() {
+  return std::make_unique<TerminalBackend>();
+}
 
 }  // namespace vk

@@ -31,6 +31,25 @@ TEST_F(FormTest, TabAndShiftTabWrapAndSkipObjectsThatTakeNoFocus) {
   EXPECT_EQ(seen, expected);
 }
 
+TEST_F(FormTest, TabStepsFromGroupToGroup) {
+  int16_t x = 0, y = 0;
+  VCOBJ gx = vcRadioBtn(6, 50, "X", nullptr, 0x40002, &x);
+  VCOBJ gy = vcRadioBtn(7, 50, "Y", nullptr, 0x40000, &y);  // in the group X starts
+  std::vector<VCOBJ> seen;
+  auto note = [&] { seen.push_back(win->focused()); };
+  vcSendMsg(VCM_FOCUS, quit, 0, 0, 0);
+  input().key(vckey.nextfld).then(note).key(vckey.nextfld).then(note);
+  input().key(vckey.prevfld).then(note);
+  input().then([&] { gx->flags |= 0x08; }).key(vckey.prevfld).then(note);
+  vcProcessEvents();
+  const std::vector<VCOBJ> expected = {gx, list, gx, quit};
+  EXPECT_EQ(seen, expected);
+  vcSendMsg(VCM_FOCUS, quit, 0, 0, 0);
+  input().key(vckey.nextfld);  // the group's first member is disabled: the next one
+  vcProcessEvents();
+  EXPECT_EQ(win->focused(), gy);
+}
+
 TEST_F(FormTest, DisabledObjectsAreSkippedToo) {
   rb1->flags |= 0x08;
   input().key(vckey.nextfld);
@@ -79,6 +98,56 @@ TEST_F(FormTest, EscAbortsTheFormWithoutCommitting) {
   vcProcessEvents();
   EXPECT_FALSE(win->form.started);
   EXPECT_EQ(subject, 1);
+}
+
+TEST_F(FormTest, StartFocusesTheFirstObjectThatCanTakeTheFocus) {
+  vcSendMsg(VCM_ENDFORM, win, 0, 0, 0);
+  list->flags |= 0x08;
+  rb1->flags |= 0x20;
+  vcSendMsg(VCM_STARTFORM, win, 0, 0, 0);
+  EXPECT_EQ(win->focused(), rb2);
+  EXPECT_EQ(trimmed_row(24), "");
+  vcSendMsg(VCM_ENDFORM, win, 0, 0, 0);
+  vcSendMsg(VCM_STARTFORM, win, 1, 0, 0);  // the object asked for cannot: the first that can
+  EXPECT_EQ(win->focused(), rb2);
+}
+
+TEST_F(FormTest, StartClearsTheVisitedMarks) {
+  vcSendMsg(VCM_FOCUS, ok, 0, 0, 0);
+  EXPECT_TRUE(list->visited);
+  EXPECT_TRUE(ok->visited);
+  EXPECT_FALSE(rb1->visited);
+  vcSendMsg(VCM_ENDFORM, win, 0, 0, 0);
+  vcSendMsg(VCM_STARTFORM, win, 0, 0, 0);
+  EXPECT_TRUE(list->visited);
+  EXPECT_FALSE(ok->visited);
+}
+
+// A required object (0x0100) without a value keeps the focus unless the
+// focus is moved without asking it (301 with p1 = 1).
+TEST_F(FormTest, RequiredObjectWithoutAValueKeepsTheFocus) {
+  rb1->flags |= 0x0100;
+  vcSendMsg(VCM_FOCUS, rb1, 0, 0, 0);
+  input().key(vckey.nextfld).key(vckey.prevfld).then([&] { EXPECT_EQ(win->focused(), rb1); });
+  input().click(10, 5).then([&] {  // " OK ": neither focused nor pressed
+    EXPECT_EQ(win->focused(), rb1);
+    EXPECT_EQ(presses, 0);
+  });
+  input().key(' ').key(vckey.nextfld);  // marked: it lets go
+  vcProcessEvents();
+  EXPECT_EQ(win->focused(), rb2);
+
+  mark1 = 0;
+  vcSendMsg(VCM_FOCUS, rb1, 0, 0, 0);
+  EXPECT_NE(vcSendMsg(VCM_FOCUS, ok, 0, 0, 0), 0);
+  EXPECT_EQ(vcSendMsg(VCM_FOCUS, ok, 1, 0, 0), 0);
+  EXPECT_EQ(win->focused(), ok);
+  // Ending and starting the form ask nobody either.
+  vcSendMsg(VCM_FOCUS, rb1, 1, 0, 0);
+  vcSendMsg(VCM_ENDFORM, win, 0, 0, 0);
+  EXPECT_FALSE(win->form.started);
+  vcSendMsg(VCM_STARTFORM, win, 0, 0, 0);
+  EXPECT_EQ(win->focused(), list);
 }
 
 std::string g_topic;

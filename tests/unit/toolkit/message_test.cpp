@@ -78,6 +78,36 @@ TEST_F(MessageTest, TheFilterSeesKeysForTheFocusedObject) {
   EXPECT_EQ(g_activations, 1);
 }
 
+TEST_F(MessageTest, TheFilterSeesMouseFocusActivationCommitAndStartForTheObjects) {
+  input().press(2, 11).release(2, 11).move(5, 40);  // on " B ", then over no object
+  vcProcessEvents();
+  vcSendMsg(VCM_ENDFORM, win, 0, 0, 0);
+  vcSendMsg(VCM_STARTFORM, win, 0, 0, 0);
+  const std::vector<int> expected = {
+      VCM_FOCUS,   VCM_MOUSE_PRESS, VCM_MOUSE_RELEASE, VCM_ACTIVATE,  VCM_MOUSE_MOVE,
+      VCM_ENDFORM, VCM_COMMIT,      VCM_COMMIT,        VCM_STARTFORM, VCM_FOCUS};
+  ASSERT_EQ(numbers(), expected);
+  const std::vector<vk::Target*> targets = {b, b, b, b, win, win, a, b, win, a};
+  for (size_t i = 0; i < targets.size(); ++i) EXPECT_EQ(g_seen[i].target, targets[i]) << i;
+  EXPECT_EQ(g_seen[4].p1, 5);  // screen row of the move
+  EXPECT_EQ(g_seen[9].p1, 1);  // a form start asks nobody for the focus
+  EXPECT_EQ(g_activations, 1);
+}
+
+TEST_F(MessageTest, DoubleClickGoesToTheObjectUnderThePointerAndDragsFollowThePress) {
+  input().click(2, 11).double_click(2, 11).drag(6, 40).release(2, 12);
+  vcProcessEvents();
+  std::vector<int> mouse;
+  for (const auto& s : g_seen)
+    if (s.msg >= VCM_MOUSE_PRESS && s.msg <= VCM_MOUSE_DOUBLE) {
+      mouse.push_back(s.msg);
+      EXPECT_EQ(s.target, b);
+    }
+  EXPECT_EQ(mouse, (std::vector<int>{VCM_MOUSE_PRESS, VCM_MOUSE_RELEASE, VCM_MOUSE_DOUBLE,
+                                     VCM_MOUSE_DRAG, VCM_MOUSE_RELEASE}));
+  EXPECT_EQ(g_activations, 2);  // each release over the focused button
+}
+
 TEST_F(MessageTest, KeysGoToTheWindowWhenItsFormIsNotStarted) {
   vcSendMsg(VCM_ENDFORM, win, 0, 0, 0);
   g_seen.clear();

@@ -96,6 +96,42 @@ TEST_F(ObjectTest, ListBoxMouseHighlightsAnItemAndScrollsWithItsBar) {
   EXPECT_EQ(screen_text(kListTop + 1, kListLeft + 1, 6), " CORE ");
 }
 
+TEST_F(ObjectTest, ListBoxIgnoresTheMouseWhileItsFormIsEndedOrItIsDisabled) {
+  vcSendMsg(VCM_ENDFORM, win, 0, 0, 0);
+  input().click(kListTop + 3, kListLeft + 5).click(kListTop + 3, kListLeft + 24);
+  vcProcessEvents();
+  vcSendMsg(VCM_STARTFORM, win, 0, 0, 0);
+  list->flags |= 0x08;
+  input().click(kListTop + 2, kListLeft + 5);
+  vcProcessEvents();
+  vcSendMsg(VCM_COMMIT, list, 0, 0, 0);
+  EXPECT_EQ(subject, 1);
+  EXPECT_EQ(screen_text(kListTop + 1, kListLeft + 1, 6), " CORE ");
+}
+
+TEST_F(ObjectTest, DisabledObjectsDrawInTheirSchemesDisabledAttribute) {
+  struct Case {
+    VCOBJ obj;
+    int row, col;  // a cell of the object on screen
+    uint8_t color, mono;
+  };
+  const Case cases[] = {
+      {ok, 10, 5, 0x27, 0x70},                          // scheme 10, a3
+      {rb2, 5, 31, 0x37, 0x70},                         // scheme 11, a3
+      {list, kListTop + 1, kListLeft + 1, 0x7F, 0x07},  // scheme 18, a5: items
+  };
+  for (bool mono : {false, true}) {
+    vk::set_monochrome_mode(mono);
+    for (const auto& c : cases) {
+      c.obj->flags |= 0x08;
+      vcSendMsg(VCM_DRAW, c.obj, 0, 0, 0);
+      EXPECT_EQ(screen_cell(c.row, c.col).attr, mono ? c.mono : c.color)
+          << screen_text(c.row, c.col, 6) << (mono ? " mono" : "");
+    }
+  }
+  vk::set_monochrome_mode(false);
+}
+
 TEST_F(ObjectTest, ListBoxPressFocusesIt) {
   vcSendMsg(VCM_FOCUS, ok, 0, 0, 0);
   input().press(kListTop + 2, kListLeft + 3);
@@ -195,6 +231,18 @@ TEST_F(ObjectTest, ReleaseOnAnUnfocusedButtonDoesNotActivate) {
   input().release(kOkRow, kOkCol);
   vcProcessEvents();
   EXPECT_EQ(presses, 0);
+}
+
+TEST_F(ObjectTest, AButtonThatTakesNoFocusAnswersAClickBegunOnIt) {
+  constexpr int kOffCol = 15;  // " Off " on screen
+  input().release(kOkRow, kOffCol + 1).then([&] { EXPECT_EQ(presses, 0); });
+  input().click(kOkRow, kOffCol + 1);
+  input().press(kOkRow, kOffCol).drag(6, 40).release(6, 40);  // released elsewhere
+  vcProcessEvents();
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(pressed, off);
+  EXPECT_EQ(win->focused(), list);
+  EXPECT_EQ(vktest::trimmed_row(24), " Pick one");
 }
 
 TEST_F(ObjectTest, EnterActivatesTheFocusedPushButton) {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <optional>
+#include <vector>
 
 #include "toolkit/terminal/mouse.h"
 
@@ -66,6 +67,27 @@ TEST_F(Mouse, NothingOutsideTheScreenButTheButtonStateFollows) {
   EXPECT_EQ(feed(MouseReport::Motion, 10, 80), std::nullopt);
   EXPECT_EQ(feed(MouseReport::Release, 25, 0), std::nullopt);
   EXPECT_EQ(feed(MouseReport::Motion, 0, 0), Type::Move);
+}
+
+std::vector<Type> types(const std::vector<Event>& events) {
+  std::vector<Type> out;
+  for (const auto& e : events) out.push_back(e.type);
+  return out;
+}
+
+TEST(MouseReportBits, AQuickClickSeenOnlyAsItsReleaseStillClicks) {
+  MouseTracker tracker;
+  const milliseconds t{0};
+  // Curses hands over the pair of one read as the release alone.
+  EXPECT_EQ(types(tracker.feed_report(false, true, false, 6, 14, t)),
+            (std::vector<Type>{Type::Press, Type::Release}));
+  // An ordinary press and release stay one event each.
+  EXPECT_EQ(types(tracker.feed_report(true, false, false, 6, 20, t)),
+            std::vector<Type>{Type::Press});
+  EXPECT_EQ(types(tracker.feed_report(false, true, false, 6, 20, t)),
+            std::vector<Type>{Type::Release});
+  EXPECT_EQ(types(tracker.feed_report(false, false, true, 7, 20, t)),
+            std::vector<Type>{Type::Move});
 }
 
 }  // namespace

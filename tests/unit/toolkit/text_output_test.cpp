@@ -123,6 +123,7 @@ TEST_F(TextOutputTest, EraseBlanksEveryCellAndKeepsCursorAndPort) {
   EXPECT_EQ(win->cur_col, 14);
   EXPECT_EQ(win->port_row, port);
   EXPECT_EQ(screen_cell(13, 2).attr, 0x00);
+  EXPECT_EQ(input().presented().at(13, 2).attr, 0x00);  // shown at once
   vcWinErase(win, -1);
   EXPECT_EQ(win->buffer[0], (vk::Cell{' ', 0x07}));
 }
