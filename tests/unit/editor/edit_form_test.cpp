@@ -1,7 +1,9 @@
 // The question edit form, driven through the whole program: opened with the
 // control window's " Edit Data " button over the current question.
 #include <gtest/gtest.h>
+
 #include <unistd.h>
+#include <ostream>
 
 #include <algorithm>
 #include <cstring>
@@ -154,6 +156,10 @@ struct SubjectCase {
   int16_t subject;
   const char* name;
 };
+// Test names in listings show the case, not its bytes.
+void PrintTo(const SubjectCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class EditFormSubject : public EditFormTest, public ::testing::WithParamInterface<SubjectCase> {};
 
@@ -250,6 +256,10 @@ struct SaveCase {
   FixtureQuestion loaded;
   FixtureQuestion stored;
 };
+// Test names in listings show the case, not its bytes.
+void PrintTo(const SaveCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class EditFormSave : public EditFormTest, public ::testing::WithParamInterface<SaveCase> {};
 
@@ -409,6 +419,10 @@ struct FailedCase {
   void (*prepare)(const std::filesystem::path& bank);
   const char* keys;  // typed into the question-number field
 };
+// Test names in listings show the case, not its bytes.
+void PrintTo(const FailedCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class EditFormFailedSave : public EditFormTest, public ::testing::WithParamInterface<FailedCase> {};
 

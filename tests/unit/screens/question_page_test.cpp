@@ -2,6 +2,8 @@
 // instruction block and which part of the page is in view.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -25,6 +27,10 @@ struct LayoutCase {
   int extra_row = -1;        // a row whose whole text is checked
   const char* extra = "";
 };
+// Test names in listings show the case, not its bytes.
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 const LayoutCase kLayouts[] = {
     {"short", 20, 5, 5, 5, 5, {5, 6, 7, 8}, 10},

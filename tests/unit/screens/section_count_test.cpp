@@ -2,6 +2,8 @@
 // selected subject, shown at row 6 of the control window.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <fstream>
 #include <string>
 #include <vector>
@@ -22,6 +24,10 @@ struct CountCase {
   const char* shown;     // control window row 6, columns 73 to 75
   int partial_tail = 0;  // bytes of one more subject-1 record cut short at the end
 };
+// Test names in listings show the case, not its bytes.
+void PrintTo(const CountCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 std::vector<int> numbers(int from, int to) {
   std::vector<int> out;

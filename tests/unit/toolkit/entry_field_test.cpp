@@ -1,6 +1,8 @@
 // Numeric entry fields: typing, sign, width limit, clearing, commit, reload.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -35,6 +37,10 @@ struct TypingCase {
   const char* shown;
   int16_t stored;
 };
+// Test names in listings show the case, not its bytes.
+void PrintTo(const TypingCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class EntryFieldTyping : public EntryFieldTest, public ::testing::WithParamInterface<TypingCase> {};
 

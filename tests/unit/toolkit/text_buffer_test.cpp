@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -44,6 +46,10 @@ struct LoadCase {
   std::string text;    // what the editor holds, '\n' per paragraph end
   std::string stored;  // what commit writes back
 };
+// Test names in listings show the case, not its bytes.
+void PrintTo(const LoadCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LoadCommit : public ::testing::TestWithParam<LoadCase> {};
 

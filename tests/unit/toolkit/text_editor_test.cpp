@@ -1,6 +1,8 @@
 // Text editors on screen: drawing, keys, the full buffer, commit and reload.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -87,6 +89,10 @@ struct KeysCase {
   std::vector<int> keys;
   const char* stored;
 };
+// Test names in listings show the case, not its bytes.
+void PrintTo(const KeysCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TextEditorKeys : public TextEditorTest, public ::testing::WithParamInterface<KeysCase> {};
 

@@ -1,6 +1,8 @@
 // The urgent message box: its look, what closes it, and what it gives back.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 
@@ -61,6 +63,10 @@ struct CloseCase {
   const char* name;
   std::function<void(vk::HeadlessBackend&)> script;
 };
+// Test names in listings show the case, not its bytes.
+void PrintTo(const CloseCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class UrgentCloses : public UrgentTest, public ::testing::WithParamInterface<CloseCase> {};
 
