@@ -122,7 +122,9 @@ void TextBuffer::edited() {
   follow_cursor();
 }
 
-void TextBuffer::moved() { follow_cursor(); }
+void TextBuffer::moved() {
+  follow_cursor();
+}
 
 int TextBuffer::repeat(Op op) {
   presses_ = last_ == op ? std::min(presses_ + 1, 3) : 1;
@@ -217,10 +219,18 @@ void TextBuffer::go_to_line(int line) {
   moved();
 }
 
-void TextBuffer::up() { go_to_line(cursor_line() - 1); }
-void TextBuffer::down() { go_to_line(cursor_line() + 1); }
-void TextBuffer::page_up() { go_to_line(cursor_line() - height_); }
-void TextBuffer::page_down() { go_to_line(cursor_line() + height_); }
+void TextBuffer::up() {
+  go_to_line(cursor_line() - 1);
+}
+void TextBuffer::down() {
+  go_to_line(cursor_line() + 1);
+}
+void TextBuffer::page_up() {
+  go_to_line(cursor_line() - height_);
+}
+void TextBuffer::page_down() {
+  go_to_line(cursor_line() + height_);
+}
 
 void TextBuffer::home() {
   switch (repeat(Op::Home)) {
@@ -228,8 +238,8 @@ void TextBuffer::home() {
       pos_ = lines_[cursor_line()].start;
       break;
     case 2: {
-      const auto nl = pos_ > 0 ? text_.rfind('\n', static_cast<std::size_t>(pos_ - 1))
-                               : std::string::npos;
+      const auto nl =
+          pos_ > 0 ? text_.rfind('\n', static_cast<std::size_t>(pos_ - 1)) : std::string::npos;
       pos_ = nl == std::string::npos ? 0 : static_cast<int>(nl) + 1;
       break;
     }

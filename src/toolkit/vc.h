@@ -36,11 +36,11 @@ extern const VcAttributeSet vc;
 
 // The key table: key codes are the character, or 0x100 + the scan code.
 struct VcKeyTable {
-  int abort = 0x1B;    // Esc
-  int retkey = 0x0D;   // Enter
-  int help = 0x13B;    // F1
-  int nextfld = 0x09;  // Tab
-  int prevfld = 0x10F; // Shift-Tab
+  int abort = 0x1B;     // Esc
+  int retkey = 0x0D;    // Enter
+  int help = 0x13B;     // F1
+  int nextfld = 0x09;   // Tab
+  int prevfld = 0x10F;  // Shift-Tab
   int bksp = 0x08;
   int up = 0x148, down = 0x150, left = 0x14B, right = 0x14D;
   int pgup = 0x149, pgdn = 0x151, home = 0x147, end = 0x14F;
@@ -80,8 +80,8 @@ enum : uint32_t { VCN_INT16 = 0x10000000, VCN_FLOAT = 0x40000000, VC_DEFAULT_OUT
 // --- start, end, events ---------------------------------------------------
 int vcStart(int keep_screen);
 void vcEnd();
-int vcProcessEvents();               // returns after a quit message was delivered
-int vcGetOne(VCMSG* buffer);         // key code, 0 for quit, else the message number
+int vcProcessEvents();        // returns after a quit message was delivered
+int vcGetOne(VCMSG* buffer);  // key code, 0 for quit, else the message number
 int vcSendMsg(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p3);
 int vcPostMsg(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p3);
 int vcDefaultWinFilter(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p3);
@@ -131,12 +131,10 @@ VCOBJ vcListBoxX(VCWIN win, int row, int col, int width, int rows, VCLBOXITEM* i
                  std::string_view help, VCCOLOR scheme, VCBORDER frame);
 VCOBJ vcRadioBtn(int row, int col, std::string_view label, VcHandler fn, uint32_t flags,
                  int16_t* var);  // into the current window
-VCOBJ vcPushBtnX(VCWIN win, int row, int col, std::string_view label, VcHandler fn,
-                 uint32_t flags, void* user, std::string_view status, std::string_view help,
-                 VCCOLOR scheme);
+VCOBJ vcPushBtnX(VCWIN win, int row, int col, std::string_view label, VcHandler fn, uint32_t flags,
+                 void* user, std::string_view status, std::string_view help, VCCOLOR scheme);
 VCOBJ vcEntryFldX(VCWIN win, int row, int col, int16_t* var, const char* mask, uint32_t flags,
-                  VcHandler check, std::string_view status, std::string_view help,
-                  VCCOLOR scheme);
+                  VcHandler check, std::string_view status, std::string_view help, VCCOLOR scheme);
 VCOBJ vcTextEdX(VCWIN win, int row, int col, int width, int height, char* field, int capacity,
                 uint32_t flags, VcHandler check, std::string_view status, std::string_view help,
                 VCCOLOR scheme, VCBORDER border);

@@ -15,13 +15,26 @@ struct CodeMap {
 };
 
 constexpr CodeMap kKeyCodes[] = {
-    {KEY_ENTER, 0x0D},     {KEY_BACKSPACE, 0x08}, {KEY_BTAB, 0x10F}, {KEY_HOME, 0x147},
-    {KEY_UP, 0x148},       {KEY_PPAGE, 0x149},    {KEY_LEFT, 0x14B}, {KEY_RIGHT, 0x14D},
-    {KEY_END, 0x14F},      {KEY_DOWN, 0x150},     {KEY_NPAGE, 0x151}, {KEY_IC, 0x152},
+    {KEY_ENTER, 0x0D},
+    {KEY_BACKSPACE, 0x08},
+    {KEY_BTAB, 0x10F},
+    {KEY_HOME, 0x147},
+    {KEY_UP, 0x148},
+    {KEY_PPAGE, 0x149},
+    {KEY_LEFT, 0x14B},
+    {KEY_RIGHT, 0x14D},
+    {KEY_END, 0x14F},
+    {KEY_DOWN, 0x150},
+    {KEY_NPAGE, 0x151},
+    {KEY_IC, 0x152},
     {KEY_DC, 0x153},
     // The keypad's corners, where the terminal tells them apart.
-    {KEY_A1, 0x147},       {KEY_A3, 0x149},       {KEY_C1, 0x14F},   {KEY_C3, 0x151},
-    {KEY_F(11), 0x185},    {KEY_F(12), 0x186},
+    {KEY_A1, 0x147},
+    {KEY_A3, 0x149},
+    {KEY_C1, 0x14F},
+    {KEY_C3, 0x151},
+    {KEY_F(11), 0x185},
+    {KEY_F(12), 0x186},
 };
 
 // DOS scan codes of the letters, for Alt-letter.

@@ -119,7 +119,9 @@ void restore_signal_handlers() {
   g_installed = false;
 }
 
-int signal_wake_fd() { return g_pipe[0]; }
+int signal_wake_fd() {
+  return g_pipe[0];
+}
 
 void drain_signal_wake_fd() {
   char buffer[64];
@@ -127,9 +129,15 @@ void drain_signal_wake_fd() {
   }
 }
 
-int take_terminate_signal() { return g_terminate.exchange(0); }
-bool take_stop_request() { return g_stop.exchange(false); }
-bool take_resize() { return g_resize.exchange(false); }
+int take_terminate_signal() {
+  return g_terminate.exchange(0);
+}
+bool take_stop_request() {
+  return g_stop.exchange(false);
+}
+bool take_resize() {
+  return g_resize.exchange(false);
+}
 
 void emergency_restore() {
   if (!g_armed.exchange(false)) return;
@@ -139,7 +147,8 @@ void emergency_restore() {
 }
 
 void stop_process() {
-  struct sigaction dfl {}, ours {};
+  struct sigaction dfl {
+  }, ours{};
   sigemptyset(&dfl.sa_mask);
   dfl.sa_handler = SIG_DFL;
   sigaction(SIGTSTP, &dfl, &ours);

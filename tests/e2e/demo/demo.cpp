@@ -67,8 +67,7 @@ int main(int argc, char** argv) {
   VCWIN win = vcCreateWin(nullptr, 5, 10, 10, 50, " Demo ", VCW_SHADOW, 0, 0, vcStdBorder(),
                           vcColorFromID(4), kDemoWindow, demo_filter);
   if (win == nullptr || mode == "terror") vcTerror("demo window %d not made", kDemoWindow);
-  vcPushBtnX(win, 0, 2, " Press me ", press_me, 0x20000, nullptr, "Press the button", "",
-             nullptr);
+  vcPushBtnX(win, 0, 2, " Press me ", press_me, 0x20000, nullptr, "Press the button", "", nullptr);
   vcPushBtnX(win, 0, 20, " Quit ", quit, 0x20000, nullptr, "End the demo", "", nullptr);
   show_input(win);
   // Control bytes show as their glyphs: 0x1B is an arrow here, never an escape.

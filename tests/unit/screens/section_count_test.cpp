@@ -84,5 +84,25 @@ TEST_F(CountBufferTest, LeavesTheCurrentQuestionAlone) {
   EXPECT_EQ(Question.subject_number, 1);
 }
 
+TEST_F(CountBufferTest, FollowsTheSubjectCommittedByTheNextPress) {
+  std::vector<FixtureQuestion> questions;
+  for (int n = 1; n <= 5; ++n) questions.push_back({.number = n, .subject = 1});
+  for (int n = 6; n <= 8; ++n) questions.push_back({.number = n, .subject = 3});
+  bank(questions);
+  start();
+  const auto count_row = [] { return vk::screen_text(7, 52, 25); };
+  EXPECT_EQ(count_row(), "This section contains   5");
+  // Moving the highlight alone changes neither the subject nor the count.
+  input().key(vckey.down).key(vckey.down).then([&] {
+    EXPECT_EQ(num1, 1);
+    EXPECT_EQ(count_row(), "This section contains   5");
+  });
+  input().click(8, 17);  // NEXT>
+  loop();
+  EXPECT_EQ(num1, 3);
+  EXPECT_EQ(record, 6);
+  EXPECT_EQ(count_row(), "This section contains   3");
+}
+
 }  // namespace
 }  // namespace vktest

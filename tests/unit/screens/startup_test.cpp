@@ -167,6 +167,22 @@ TEST_F(StartupTest, EscEndsTheRunAtOnce) {
   EXPECT_FALSE(input().script_done());
 }
 
+TEST_F(StartupTest, EscDoesNothingWhileTheQuestionWindowIsCurrent) {
+  bank(small_bank());
+  start();
+  bool still_running = false, went_on = false;
+  input().click(16, 40).key(vckey.abort).then([&] {
+    still_running = true;
+    EXPECT_EQ(vcCurrentWin(), vcWinFromID(102));
+  });
+  // A click on the control window's interior makes it current again.
+  input().click(9, 70).key(vckey.abort).then([&] { went_on = true; });
+  loop();
+  EXPECT_TRUE(still_running);
+  EXPECT_FALSE(went_on);
+  EXPECT_EQ(status_row(), " End the program");
+}
+
 TEST_F(StartupTest, MissingBankLeavesTheControlWindowWorking) {
   start();
   loop();

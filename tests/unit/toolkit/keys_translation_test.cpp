@@ -44,8 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{KEY_UP, true, 0x148}, KeyCase{KEY_PPAGE, true, 0x149},
         KeyCase{KEY_LEFT, true, 0x14B}, KeyCase{KEY_RIGHT, true, 0x14D},
         KeyCase{KEY_END, true, 0x14F}, KeyCase{KEY_DOWN, true, 0x150},
-        KeyCase{KEY_NPAGE, true, 0x151}, KeyCase{KEY_IC, true, 0x152},
-        KeyCase{KEY_DC, true, 0x153},
+        KeyCase{KEY_NPAGE, true, 0x151}, KeyCase{KEY_IC, true, 0x152}, KeyCase{KEY_DC, true, 0x153},
         // Printable text: its byte; outside ASCII the code page 437 byte of the glyph.
         KeyCase{'a', false, 'a'}, KeyCase{' ', false, ' '}, KeyCase{'~', false, '~'},
         KeyCase{0x00E9, false, 0x82}, KeyCase{0x2591, false, 0xB0},

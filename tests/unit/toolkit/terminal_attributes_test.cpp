@@ -15,9 +15,9 @@ using vk::term::mono_style;
 using vk::term::MonoStyle;
 
 TEST(CursesColor, MapsTheDosOrder) {
-  const int expected[16] = {COLOR_BLACK,     COLOR_BLUE,        COLOR_GREEN,     COLOR_CYAN,
-                            COLOR_RED,       COLOR_MAGENTA,     COLOR_YELLOW,    COLOR_WHITE,
-                            COLOR_BLACK + 8, COLOR_BLUE + 8,    COLOR_GREEN + 8, COLOR_CYAN + 8,
+  const int expected[16] = {COLOR_BLACK,     COLOR_BLUE,        COLOR_GREEN,      COLOR_CYAN,
+                            COLOR_RED,       COLOR_MAGENTA,     COLOR_YELLOW,     COLOR_WHITE,
+                            COLOR_BLACK + 8, COLOR_BLUE + 8,    COLOR_GREEN + 8,  COLOR_CYAN + 8,
                             COLOR_RED + 8,   COLOR_MAGENTA + 8, COLOR_YELLOW + 8, COLOR_WHITE + 8};
   for (int dos = 0; dos < 16; ++dos) EXPECT_EQ(curses_color(dos), expected[dos]) << dos;
 }
@@ -37,7 +37,9 @@ struct MonoCase {
   MonoStyle expected;
 };
 
-void PrintTo(const MonoCase& c, std::ostream* os) { *os << "attribute 0x" << std::hex << +c.attr; }
+void PrintTo(const MonoCase& c, std::ostream* os) {
+  *os << "attribute 0x" << std::hex << +c.attr;
+}
 
 class MonoStyleTable : public ::testing::TestWithParam<MonoCase> {};
 
@@ -60,12 +62,11 @@ constexpr MonoStyle kBlank{true, false, false, false, false};
 INSTANTIATE_TEST_SUITE_P(
     Table, MonoStyleTable,
     ::testing::Values(MonoCase{0x07, kNormal}, MonoCase{0x0F, kBold}, MonoCase{0x70, kReverse},
-                      MonoCase{0x7F, {false, true, true, false, false}},
-                      MonoCase{0x00, kBlank}, MonoCase{0x08, kBlank}, MonoCase{0x88, kBlank},
+                      MonoCase{0x7F, {false, true, true, false, false}}, MonoCase{0x00, kBlank},
+                      MonoCase{0x08, kBlank}, MonoCase{0x88, kBlank},
                       MonoCase{0x87, {false, false, false, false, true}},
                       MonoCase{0x01, {false, false, false, true, false}},
-                      MonoCase{0x09, {false, false, true, true, false}},
-                      MonoCase{0x71, kReverse},
+                      MonoCase{0x09, {false, false, true, true, false}}, MonoCase{0x71, kReverse},
                       // Colour attributes the program sets itself, seen without colour.
                       MonoCase{0x1E, kBold}, MonoCase{0x3F, kBold}, MonoCase{0x02, kNormal},
                       MonoCase{0x4F, kBold}, MonoCase{0x17, kNormal}, MonoCase{0x1B, kBold}));

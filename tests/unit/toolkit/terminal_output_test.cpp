@@ -40,10 +40,10 @@ TEST(FallbackGlyph, BoxesUseLineDrawingAndTheRestAscii) {
     bool line_drawing;
   };
   const Case cases[] = {
-      {0xDA, 'l', true}, {0xC4, 'q', true}, {0xBF, 'k', true}, {0xB3, 'x', true},
-      {0xC0, 'm', true}, {0xD9, 'j', true}, {0xC5, 'n', true}, {0xC9, 'l', true},
-      {0xCD, 'q', true}, {0xBA, 'x', true}, {0xBC, 'j', true}, {0xB0, 'a', true},
-      {0x1B, ',', true}, {0x18, '-', true}, {0x19, '.', true}, {'A', 'A', false},
+      {0xDA, 'l', true}, {0xC4, 'q', true},  {0xBF, 'k', true},  {0xB3, 'x', true},
+      {0xC0, 'm', true}, {0xD9, 'j', true},  {0xC5, 'n', true},  {0xC9, 'l', true},
+      {0xCD, 'q', true}, {0xBA, 'x', true},  {0xBC, 'j', true},  {0xB0, 'a', true},
+      {0x1B, ',', true}, {0x18, '-', true},  {0x19, '.', true},  {'A', 'A', false},
       {' ', ' ', false}, {0x00, ' ', false}, {0x82, 'e', false}, {0xA5, 'N', false},
   };
   for (const auto& c : cases) {

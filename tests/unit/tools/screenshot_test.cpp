@@ -63,7 +63,8 @@ std::vector<Element> rects(const std::string& svg) {
       "fill=\"(#[0-9A-F]{6})\"/>");
   std::vector<Element> out;
   for (std::sregex_iterator it(svg.begin(), svg.end(), re), end; it != end; ++it)
-    out.push_back({std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), (*it)[4], "", {}});
+    out.push_back(
+        {std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), (*it)[4], "", {}});
   return out;
 }
 
