@@ -135,6 +135,20 @@ e2e_wait_for() {
   e2e_fail "timed out waiting for '$text'"
 }
 
+# e2e_settle: until the screen has stopped changing (two reads 0.1 s apart
+# agree), so that a frame the program is still writing is not read half-done.
+e2e_settle() {
+  local before now i
+  before="$(e2e_screen_ansi)"
+  for ((i = 0; i < 50; i++)); do
+    sleep 0.1
+    now="$(e2e_screen_ansi)"
+    [[ "$now" == "$before" ]] && return 0
+    before="$now"
+  done
+  e2e_fail "the screen never settled"
+}
+
 # e2e_wait_gone TEXT [SECONDS=5]: until the screen no longer shows TEXT.
 e2e_wait_gone() {
   local text="$1" limit="${2:-5}" i

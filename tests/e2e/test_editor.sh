@@ -27,6 +27,7 @@ open_editor_on_type_one() {
   e2e_click 4 10 # " TYPE I QUESTIONS"
   e2e_click 8 17 # " NEXT> "
   e2e_wait_for "found!"
+  e2e_settle
   number="$(e2e_row 14 | sed -nE 's/.*Question +([0-9]+).*/\1/p')"
   [[ -n "$number" ]] || e2e_fail "no question number on the page"
   answer="$(answer_of "$number")"
@@ -34,6 +35,7 @@ open_editor_on_type_one() {
 
   e2e_click 10 33 # " Edit Data "
   e2e_wait_for " Edit Test "
+  e2e_settle
   [[ "$(e2e_row 1)" == *"Question number: $(printf '%3d' "$number") Correct Answer: $answer"* ]] ||
     e2e_fail "the form does not show question $number with answer $answer"
   e2e_assert_contains "Subject number:   2   TYPE I QUESTIONS"

@@ -15,6 +15,7 @@ first_words="$(dd if="$dir/vekdata" bs=1 skip=3008 count=40 status=none | tr -d 
 e2e_start "$dir" "$VEK_BUILD/vekstudy"
 e2e_wait_for "VEK Study Guide"
 e2e_wait_for "Question   1"
+e2e_settle
 e2e_assert_contains "$first_words" "question 1 is not shown"
 e2e_assert_contains "( ) Choice 2 or B"
 e2e_assert_contains "This section contains"

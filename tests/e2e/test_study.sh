@@ -29,6 +29,7 @@ e2e_wait_for "Question   1"
 e2e_click 4 10
 e2e_click 8 17
 e2e_wait_for "found!"
+e2e_settle
 number="$(e2e_row 14 | sed -nE 's/.*Question +([0-9]+).*/\1/p')"
 [[ -n "$number" ]] || e2e_fail "no question number on the page"
 answer="$(answer_of "$number")"
@@ -48,19 +49,19 @@ explanation="$(explanation_of "$number")"
 [[ -z "$explanation" ]] || e2e_wait_for "$explanation"
 e2e_send_keys Space
 e2e_wait_for "$title"
-e2e_assert_contains "( ) Choice $wrong"
+e2e_wait_for "( ) Choice $wrong"
 
 # The right choice: the praise, and the tally of two answers, one point, 50.
 e2e_click "${choice_row[$answer]}" 38
 e2e_wait_for "(*) Choice $answer"
 e2e_click 10 55
 e2e_wait_for "${praises[$answer]}"
-e2e_assert_contains "Questions answered   2"
-e2e_assert_contains "Points   1"
-e2e_assert_contains "Session Score >>>  50"
+e2e_wait_for "Questions answered   2"
+e2e_wait_for "Points   1"
+e2e_wait_for "Session Score >>>  50"
 e2e_send_keys Space
 e2e_wait_gone "${praises[$answer]}"
-e2e_assert_contains "$title"
+e2e_wait_for "$title"
 
 # Author Info: the press focuses the button, the release opens the box, a key
 # closes it, and the screen is as it was: the same text on the same colours.
@@ -69,16 +70,17 @@ e2e_assert_contains "$title"
 screen_colours() { e2e_screen_ansi | sed -E $'s/\e\\[(3[0-9]|9[0-7])m//g'; }
 e2e_mouse press 1 52
 e2e_wait_for "Information about the author of this program"
+e2e_settle
 before_text="$(e2e_screen)"
 before_colours="$(screen_colours)"
 e2e_mouse release 1 52
 e2e_wait_for "You can contact the author at the address below:"
-e2e_assert_contains "Phone: "
-e2e_assert_contains "E-mail: "
-e2e_assert_contains "User hereby agrees to use \"VEK Test\" as is"
+e2e_wait_for "Phone: "
+e2e_wait_for "E-mail: "
+e2e_wait_for "User hereby agrees to use \"VEK Test\" as is"
 e2e_send_keys x
 e2e_wait_gone "You can contact the author"
-sleep 0.2
+e2e_settle
 [[ "$(e2e_screen)" == "$before_text" ]] || e2e_fail "text not restored after the information box"
 [[ "$(screen_colours)" == "$before_colours" ]] || {
   diff <(echo "$before_colours") <(screen_colours) >&2 || true
