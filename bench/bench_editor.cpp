@@ -21,18 +21,25 @@ std::string Words(int n) {
   return out;
 }
 
-void BM_EditorKeystrokeFull(benchmark::State& state) {
+// The toolkit started with the edit window holding one running text editor of
+// 498 characters over `field`, which is given `length` characters of words.
+VCOBJ EditorHolding(char (&field)[500], int length) {
   vk::use_headless();
   vcStart(0);
   VCWIN w = vcCreateWin(nullptr, 0, 0, 23, 79, " Edit Test ", VCW_CURSOR, 0, 0, vcBorderFromID(1),
                         vcColorFromID(4), 103, nullptr);
-  char field[500] = {};
-  // 497 characters: each insert fills the editor to its 498, each Backspace
-  // takes it back, so no keystroke is refused.
-  const std::string text = Words(497);
+  const std::string text = Words(length);
   std::memcpy(field, text.data(), text.size());
   VCOBJ ed = vcTextEdX(w, 3, 6, 65, 2, field, 498, 2, nullptr, "", "", nullptr, vcBorderFromID(0));
   vcStartForm(w, nullptr);
+  return ed;
+}
+
+void BM_EditorKeystrokeFull(benchmark::State& state) {
+  char field[500] = {};
+  // 497 characters: each insert fills the editor to its 498, each Backspace
+  // takes it back, so no keystroke is refused.
+  VCOBJ ed = EditorHolding(field, 497);
   vcSendMsg(VCM_KEY, ed, vckey.right, 0, 0);
   vcUpdateVIO();
   bool insert = true;
@@ -48,15 +55,8 @@ BENCHMARK(BM_EditorKeystrokeFull);
 // At 498 characters an insert is refused, but overwriting goes on: a blank
 // and a letter by turns near the start move the word breaks of every row after it.
 void BM_EditorOverwriteAt498(benchmark::State& state) {
-  vk::use_headless();
-  vcStart(0);
-  VCWIN w = vcCreateWin(nullptr, 0, 0, 23, 79, " Edit Test ", VCW_CURSOR, 0, 0, vcBorderFromID(1),
-                        vcColorFromID(4), 103, nullptr);
   char field[500] = {};
-  const std::string text = Words(498);
-  std::memcpy(field, text.data(), text.size());
-  VCOBJ ed = vcTextEdX(w, 3, 6, 65, 2, field, 498, 2, nullptr, "", "", nullptr, vcBorderFromID(0));
-  vcStartForm(w, nullptr);
+  VCOBJ ed = EditorHolding(field, 498);
   vcSendMsg(VCM_KEY, ed, vckey.ins, 0, 0);
   vcSendMsg(VCM_KEY, ed, vckey.right, 0, 0);
   vcUpdateVIO();

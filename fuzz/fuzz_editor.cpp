@@ -8,7 +8,6 @@
 //             3:   a key of kKeys (next byte)
 //             4:   a click at (next byte % 25, next byte % 80)
 //             5:   a press, 6: a release, 7: a move, drag or double click
-#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -30,11 +29,18 @@ constexpr int kKeys[] = {0x1B,  0x0D,  0x09,  0x10F, 0x08,  0x13B, 0x147, 0x148,
 constexpr int kKeyCount = sizeof kKeys / sizeof kKeys[0];
 
 void seed_record(unsigned char* rec) {
-  rec[0] = 2;  // answer 2, subject 1
-  rec[2] = 1;
-  const char* texts[6] = {
-      "What is the question?", "Because it is.", "First", "Second", "Third", "Fourth"};
-  for (int i = 0; i < 6; ++i) std::strcpy(reinterpret_cast<char*>(rec + 4 + 500 * i), texts[i]);
+  QuestionStructure q{};
+  q.answer = 2;
+  q.subject_number = 1;
+  std::strcpy(q.Question_text, "What is the question?");
+  std::strcpy(q.Explanation, "Because it is.");
+  std::strcpy(q.Choice1, "First");
+  std::strcpy(q.Choice2, "Second");
+  std::strcpy(q.Choice3, "Third");
+  std::strcpy(q.Choice4, "Fourth");
+  unsigned char bytes[kRecordSize];
+  encode_record(q, bytes);
+  std::memcpy(rec, bytes, kRecordSize);
 }
 
 }  // namespace

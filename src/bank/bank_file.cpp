@@ -17,20 +17,31 @@ constexpr const char* kEighteenBlanks = "                  ";
 
 bool save_succeeded = false;
 
-// Record n lies at n x 3004. The product is formed in 32 bits (a 16-bit one
-// overflows from question 11 on); the signed value positions the stream, so a
-// negative question number lies before the start of the file and fails.
-long record_offset() {
-  const int32_t offset = static_cast<int32_t>(record) * kRecordSize;
-  record_length = static_cast<uint32_t>(offset);
-  return static_cast<long>(offset);
-}
-
 void clear_marks() {
   button1 = button2 = button3 = button4 = 0;
 }
 
 }  // namespace
+
+// Record n lies at n x 3004. The product is formed in 32 bits (a 16-bit one
+// overflows from question 11 on); the signed value positions the stream, so a
+// negative question number lies before the start of the file and fails.
+long record_offset(int16_t number) {
+  const int32_t offset = static_cast<int32_t>(number) * kRecordSize;
+  record_length = static_cast<uint32_t>(offset);
+  return static_cast<long>(offset);
+}
+
+bool read_record(std::FILE* stream, int16_t number, QuestionStructure& out) {
+  // Read into bytes first: the record's integers are little-endian whatever the host.
+  unsigned char bytes[kRecordSize];
+  if (std::fseek(stream, record_offset(number), SEEK_SET) != 0 ||
+      std::fread(bytes, kRecordSize, 1, stream) != 1) {
+    return false;
+  }
+  decode_record(bytes, out);
+  return true;
+}
 
 int ReadData() {
   vcWinErase(win, vc.bg * vc.black);
@@ -41,13 +52,7 @@ int ReadData() {
     clear_marks();
     return -1;
   }
-  const long offset = record_offset();
-  // Read into bytes first: the record's integers are little-endian whatever the host.
-  unsigned char bytes[kRecordSize];
-  const bool whole =
-      std::fseek(fp, offset, SEEK_SET) == 0 && std::fread(bytes, kRecordSize, 1, fp) == 1;
-  if (whole) {
-    decode_record(bytes, Question);
+  if (read_record(fp, record, Question)) {
     std::fclose(fp);
     fp = nullptr;
     return 0;
@@ -68,7 +73,7 @@ int ReadData() {
 
 int SaveData_B() {
   save_succeeded = false;
-  const long offset = record_offset();
+  const long offset = record_offset(record);
   // Update an existing bank only: never create it, never truncate it.
   fp = std::fopen(kBankFile, "r+b");
   if (fp == nullptr) return 0;

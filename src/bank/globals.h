@@ -32,5 +32,10 @@ extern VCLBOXITEM Subjects[5];
 // The bank file's name, looked up in the current directory.
 inline constexpr const char* kBankFile = "vekdata";
 
+// The IDs by which the procedures find the program's windows (vcWinFromID).
+inline constexpr int kControlWindowId = 101;
+inline constexpr int kQuestionWindowId = 102;
+inline constexpr int kEditWindowId = 103;
+
 // Puts every global back to its initial value (a fresh run in the same process).
 void reset_globals();

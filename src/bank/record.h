@@ -31,24 +31,17 @@ struct tmp_QuestionStructure {
   char Choice4[kTextSize];
 };
 
-static_assert(sizeof(QuestionStructure) == kRecordSize);
-static_assert(offsetof(QuestionStructure, answer) == 0);
-static_assert(offsetof(QuestionStructure, subject_number) == 2);
-static_assert(offsetof(QuestionStructure, Question_text) == 4);
-static_assert(offsetof(QuestionStructure, Explanation) == 504);
-static_assert(offsetof(QuestionStructure, Choice1) == 1004);
-static_assert(offsetof(QuestionStructure, Choice2) == 1504);
-static_assert(offsetof(QuestionStructure, Choice3) == 2004);
-static_assert(offsetof(QuestionStructure, Choice4) == 2504);
-static_assert(sizeof(tmp_QuestionStructure) == kRecordSize);
-static_assert(offsetof(tmp_QuestionStructure, answer) == 0);
-static_assert(offsetof(tmp_QuestionStructure, subject_number) == 2);
-static_assert(offsetof(tmp_QuestionStructure, Question_text) == 4);
-static_assert(offsetof(tmp_QuestionStructure, Explanation) == 504);
-static_assert(offsetof(tmp_QuestionStructure, Choice1) == 1004);
-static_assert(offsetof(tmp_QuestionStructure, Choice2) == 1504);
-static_assert(offsetof(tmp_QuestionStructure, Choice3) == 2004);
-static_assert(offsetof(tmp_QuestionStructure, Choice4) == 2504);
+// Both buffers have the file's layout: 3004 bytes, no gaps between fields.
+template <typename Record>
+constexpr bool has_file_layout() {
+  return sizeof(Record) == kRecordSize && offsetof(Record, answer) == 0 &&
+         offsetof(Record, subject_number) == 2 && offsetof(Record, Question_text) == 4 &&
+         offsetof(Record, Explanation) == 504 && offsetof(Record, Choice1) == 1004 &&
+         offsetof(Record, Choice2) == 1504 && offsetof(Record, Choice3) == 2004 &&
+         offsetof(Record, Choice4) == 2504;
+}
+static_assert(has_file_layout<QuestionStructure>());
+static_assert(has_file_layout<tmp_QuestionStructure>());
 
 // File bytes <-> record, whatever the host's byte order.
 void decode_record(const unsigned char (&bytes)[kRecordSize], QuestionStructure& out);

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "bank/bank_file.h"
 #include "bank/globals.h"
 #include "screens/control_window.h"
 
@@ -18,13 +19,9 @@ constexpr const char* kFound = "Question     found!";
 bool ProbeRecord() {
   fp = std::fopen(kBankFile, "rb");
   if (fp == nullptr) return false;
-  record_length = static_cast<uint32_t>(static_cast<int32_t>(record) * kRecordSize);
-  unsigned char bytes[kRecordSize];
-  const bool whole = std::fseek(fp, static_cast<long>(record_length), SEEK_SET) == 0 &&
-                     std::fread(bytes, kRecordSize, 1, fp) == 1;
+  const bool whole = read_record(fp, record, Question);
   std::fclose(fp);
   fp = nullptr;
-  if (whole) decode_record(bytes, Question);
   return whole;
 }
 

@@ -14,9 +14,6 @@ VCOBJ objSUBJNUM, objCORRECTANSWER, objQUESTIONTEXT, objCHOICE1, objCHOICE2, obj
 
 namespace {
 
-constexpr int kEditWindowId = 103;
-constexpr int kControlWindowId = 101;
-
 // Numeric fields: a stop of their own; a 16-bit variable; the first digit
 // typed after taking the focus replaces the value.
 constexpr uint32_t kFieldFlags = 0x10080002;

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kControlWindowId = 101;
 constexpr int kQuitButtonId = 201;
 constexpr uint32_t kPushButtonFlags = 0x20002;   // own group, activate on release
 constexpr uint32_t kRadioButtonFlags = 0x40002;  // own group, activate on press

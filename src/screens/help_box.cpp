@@ -2,11 +2,10 @@
 // the style of the information box, shown until a key or a mouse press.
 #include "screens/help_box.h"
 
+#include "bank/globals.h"
 #include "study/grading.h"
 
 namespace {
-
-constexpr int kControlWindowId = 101;
 
 // Interior 10 rows by 60 columns, centred on the 80x25 screen.
 constexpr int kTop = 6, kLeft = 9, kBottom = 17, kRight = 70;

@@ -1,14 +1,17 @@
 // The run: start the toolkit, build the screen, hand over to the event loop.
 #include "bank/globals.h"
 #include "screens/control_window.h"
+#include "screens/question_page.h"
+
+void OpenQuestionWindow() {
+  win = vcWinOpenX(12, 1, 23, 79, "", VCW_VSCROLL, 30, 76, vcStdBorder(), vcColorFromID(1));
+  // vcWinOpenX takes no ID; the other procedures find this window by it.
+  win->id = kQuestionWindowId;
+}
 
 int vekstudy_main() {
   vcStart(0);
-
-  win = vcWinOpenX(12, 1, 23, 79, "", VCW_VSCROLL, 30, 76, vcStdBorder(), vcColorFromID(1));
-  // vcWinOpenX takes no ID; the other procedures find this window by 102.
-  win->id = 102;
-
+  OpenQuestionWindow();
   MainControlForm();
   vcProcessEvents();
 

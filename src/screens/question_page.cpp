@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int kQuestionWindowId = 102;
-constexpr int kControlWindowId = 101;
-
 // Rows a text is expected to take: its length divided by the line width,
 // doubled, and at least one row. Texts are cut at their field's end.
 int16_t step(const char (&field)[kTextSize]) {
@@ -83,8 +80,7 @@ int Count_Questions() {
     std::setvbuf(qp, buffer.data(), _IOFBF, buffer.size());
     long at = -1;  // where the stream stands, -1 when unknown
     for (int16_t count = 1; count <= maximum_question_number; ++count) {
-      record_length = static_cast<uint32_t>(static_cast<int32_t>(count) * kRecordSize);
-      const auto offset = static_cast<long>(record_length);
+      const long offset = record_offset(count);
       if (at != offset) {
         if (std::fseek(qp, offset, SEEK_SET) != 0) {
           at = -1;

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int kControlWindowId = 101;
-constexpr int kQuestionWindowId = 102;
-
 struct ChoiceTexts {
   const char* selected;
   const char* praise;

@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr int kControlWindowId = 101;
-constexpr int kQuestionWindowId = 102;
-
 // 31 blanks put the word in the middle of the status line.
 constexpr const char* kSearching = "                               Searching...";
 

@@ -24,18 +24,8 @@ void set(Frame& f, int r, int c, Cell cell) {
 void draw_border(const Window& w, Frame& f) {
   const Border& b = *w.border;
   const uint8_t a = w.scheme->attr(1);
-  for (int c = w.left + 1; c < w.right; ++c) {
-    set(f, w.top, c, {b.horizontal, a});
-    set(f, w.bottom, c, {b.horizontal, a});
-  }
-  for (int r = w.top + 1; r < w.bottom; ++r) {
-    set(f, r, w.left, {b.vertical, a});
-    set(f, r, w.right, {b.vertical, a});
-  }
-  set(f, w.top, w.left, {b.top_left, a});
-  set(f, w.top, w.right, {b.top_right, a});
-  set(f, w.bottom, w.left, {b.bottom_left, a});
-  set(f, w.bottom, w.right, {b.bottom_right, a});
+  const auto put = [&](int r, int c, uint8_t ch) { set(f, r, c, {ch, a}); };
+  draw_box(b, w.top, w.left, w.bottom, w.right, put);
 
   // Title centred on the top border, never over the corners.
   const int width = w.right - w.left + 1;
@@ -44,17 +34,9 @@ void draw_border(const Window& w, Frame& f) {
   for (int i = 0; i < len; ++i)
     set(f, w.top, start + i, {static_cast<uint8_t>(w.title[i]), w.scheme->attr(3)});
 
-  if ((w.flags & VCW_VSCROLL) && w.inner_rows() >= 2) {
-    const int rows = w.inner_rows();
-    const int max_port = std::max(w.buf_rows - rows, 0);
-    const int top = w.inner_top();
-    set(f, top, w.right, {b.arrow_up, a});
-    set(f, top + rows - 1, w.right, {b.arrow_down, a});
-    const int track = rows - 2;
-    const int slider = slider_offset(w.port_row, max_port, track);
-    for (int i = 0; i < track; ++i)
-      set(f, top + 1 + i, w.right, {i == slider ? b.slider : b.track, a});
-  }
+  const int rows = w.inner_rows();
+  if ((w.flags & VCW_VSCROLL) && rows >= 2)
+    draw_bar(b, w.inner_top(), w.right, rows, w.port_row, std::max(w.buf_rows - rows, 0), put);
 }
 
 void draw_interior(const Window& w, Frame& f) {

@@ -11,9 +11,8 @@
 
 namespace vk {
 
-// High-word flags of entry fields.
+// High-word flag of entry fields.
 enum : uint32_t {
-  kFieldInt16 = 0x10000000,         // the bound variable is a 16-bit int
   kFieldReplaceFirst = 0x00080000,  // the first digit after taking the focus replaces the value
 };
 

@@ -1,9 +1,6 @@
 // The event loop, the key wait, and turning back-end input into messages.
-#include <algorithm>
-
 #include "toolkit/backend.h"
 #include "toolkit/compose.h"
-#include "toolkit/form.h"
 #include "toolkit/messages.h"
 #include "toolkit/toolkit_state.h"
 #include "toolkit/vc.h"

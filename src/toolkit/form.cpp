@@ -6,19 +6,6 @@
 namespace vk {
 namespace {
 
-int index_of(const Window* w, const Object* o) {
-  const auto& objs = w->form.objects;
-  for (size_t i = 0; i < objs.size(); ++i)
-    if (objs[i].get() == o) return static_cast<int>(i);
-  return -1;
-}
-
-// Index of the first object of the group holding object i.
-int group_start(const Window* w, int i) {
-  while (i > 0 && !(w->form.objects[i]->flags & kGroupStart)) --i;
-  return i;
-}
-
 // First focusable object of the group starting at index g, or -1.
 int focusable_in_group(const Window* w, int g) {
   const auto& objs = w->form.objects;
@@ -30,6 +17,18 @@ int focusable_in_group(const Window* w, int g) {
 }
 
 }  // namespace
+
+int index_of(const Window* w, const Object* o) {
+  const auto& objs = w->form.objects;
+  for (size_t i = 0; i < objs.size(); ++i)
+    if (objs[i].get() == o) return static_cast<int>(i);
+  return -1;
+}
+
+int group_start(const Window* w, int i) {
+  while (i > 0 && !(w->form.objects[i]->flags & kGroupStart)) --i;
+  return i;
+}
 
 Object* add_object(Window* window, std::unique_ptr<Object> object) {
   if (window == nullptr || object == nullptr) return nullptr;
@@ -113,12 +112,8 @@ void step_focus(Window* w, int direction) {
 }  // namespace vk
 
 int vcStartForm(VCWIN win, VCOBJ first) {
-  int index = 0;
-  if (win != nullptr && first != nullptr) {
-    const auto& objs = win->form.objects;
-    for (size_t i = 0; i < objs.size(); ++i)
-      if (objs[i].get() == first) index = static_cast<int>(i) + 1;
-  }
+  // 1-based; 0 (also for an object not in the form) means the first that can take the focus.
+  const int index = win != nullptr ? vk::index_of(win, first) + 1 : 0;
   return vcSendMsg(VCM_STARTFORM, win, index, 0, 0);
 }
 

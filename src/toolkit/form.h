@@ -28,6 +28,13 @@ int end_form(Window* window);
 // previous group, wrapping.
 void step_focus(Window* window, int direction);
 
+// The object's index in its window's form, -1 when it is not there.
+int index_of(const Window* window, const Object* object);
+// Index of the first object of the group holding object i.
+int group_start(const Window* window, int i);
+
+// True when the outer box lies on the screen, bottom right not above top left.
+bool possible_box(int top, int left, int bottom, int right);
 // A new window on top that becomes the current window.
 Window* open_window(std::unique_ptr<Window> window);
 // Message 901: current and on top.

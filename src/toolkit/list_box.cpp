@@ -47,26 +47,10 @@ void ListBox::draw() {
   const int r0 = row + (frame_ ? 1 : 0), c0 = col + (frame_ ? 1 : 0);
   if (frame_) {
     const uint8_t a = scheme->attr(1);
-    const int right = col + width() - 1, bottom = row + height() - 1;
-    for (int c = col + 1; c < right; ++c) {
-      win->put(row, c, frame_->horizontal, a);
-      win->put(bottom, c, frame_->horizontal, a);
-    }
-    for (int r = row + 1; r < bottom; ++r) {
-      win->put(r, col, frame_->vertical, a);
-      win->put(r, right, frame_->vertical, a);
-    }
-    win->put(row, col, frame_->top_left, a);
-    win->put(row, right, frame_->top_right, a);
-    win->put(bottom, col, frame_->bottom_left, a);
-    win->put(bottom, right, frame_->bottom_right, a);
-    if (has_bar()) {
-      win->put(r0, right, frame_->arrow_up, a);
-      win->put(r0 + rows_ - 1, right, frame_->arrow_down, a);
-      const int slider = slider_offset(top_, max_top(), rows_ - 2);
-      for (int i = 0; i < rows_ - 2; ++i)
-        win->put(r0 + 1 + i, right, i == slider ? frame_->slider : frame_->track, a);
-    }
+    const auto put = [&](int r, int c, uint8_t ch) { win->put(r, c, ch, a); };
+    const int right = col + width() - 1;
+    draw_box(*frame_, row, col, row + height() - 1, right, put);
+    if (has_bar()) draw_bar(*frame_, r0, right, rows_, top_, max_top(), put);
   }
   for (int i = 0; i < rows_; ++i) {
     const int item = top_ + i;
@@ -116,25 +100,12 @@ void ListBox::mouse(int msg, int r, int c) {
   }
   if (msg != VCM_MOUSE_PRESS && msg != VCM_MOUSE_DOUBLE) return;
   if (has_bar() && c == bar_col) {
-    switch (bar_part(r - r0, rows_, top_, max_top())) {
-      case BarPart::UpArrow:
-        scroll_to(top_ - 1);
-        break;
-      case BarPart::DownArrow:
-        scroll_to(top_ + 1);
-        break;
-      case BarPart::PageUp:
-        scroll_to(top_ - rows_);
-        break;
-      case BarPart::PageDown:
-        scroll_to(top_ + rows_);
-        break;
-      case BarPart::Slider:
-        dragging_ = true;
-        break;
-      case BarPart::None:
-        return;
-    }
+    const BarPart part = bar_part(r - r0, rows_, top_, max_top());
+    if (part == BarPart::None) return;
+    if (part == BarPart::Slider)
+      dragging_ = true;
+    else
+      scroll_to(top_ + bar_scroll(part, rows_));
     draw();
     return;
   }

@@ -25,9 +25,6 @@ class ListBox final : public Object {
   void commit() override;
   bool empty() const override { return items_.empty(); }
 
-  int highlight() const { return highlight_; }  // 0-based
-  int first_visible() const { return top_; }
-
  private:
   void move_highlight(int to);
   void scroll_to(int top);

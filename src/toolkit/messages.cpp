@@ -54,25 +54,12 @@ int scroll_bar_mouse(Window* w, int msg, int row, int col) {
   }
   if (msg != VCM_MOUSE_PRESS && msg != VCM_MOUSE_DOUBLE) return 1;
   if (col != w->right || !(w->flags & VCW_VSCROLL) || !w->border || rows < 2) return 1;
-  switch (bar_part(rel, rows, w->port_row, max_port)) {
-    case BarPart::UpArrow:
-      w->move_port(-1, 0);
-      break;
-    case BarPart::DownArrow:
-      w->move_port(1, 0);
-      break;
-    case BarPart::PageUp:
-      w->move_port(-rows, 0);
-      break;
-    case BarPart::PageDown:
-      w->move_port(rows, 0);
-      break;
-    case BarPart::Slider:
-      t.bar_drag = w;
-      break;
-    case BarPart::None:
-      return 1;
-  }
+  const BarPart part = bar_part(rel, rows, w->port_row, max_port);
+  if (part == BarPart::None) return 1;
+  if (part == BarPart::Slider)
+    t.bar_drag = w;
+  else
+    w->move_port(bar_scroll(part, rows), 0);
   return 0;
 }
 

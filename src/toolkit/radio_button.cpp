@@ -35,10 +35,7 @@ void RadioButton::mouse(int msg, int r, int c) {
 
 std::vector<RadioButton*> RadioButton::group() const {
   const auto& objs = win->form.objects;
-  int self = 0;
-  while (objs[self].get() != this) ++self;
-  int first = self;
-  while (first > 0 && !(objs[first]->flags & kGroupStart)) --first;
+  const int first = group_start(win, index_of(win, this));
   std::vector<RadioButton*> out;
   for (int i = first; i < static_cast<int>(objs.size()); ++i) {
     if (i > first && (objs[i]->flags & kGroupStart)) break;

@@ -59,9 +59,6 @@ const ColorScheme* scheme_by_id(int id) {
   return nullptr;
 }
 
-bool monochrome_mode() {
-  return g_monochrome;
-}
 void set_monochrome_mode(bool on) {
   g_monochrome = on;
 }

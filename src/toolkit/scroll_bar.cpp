@@ -27,4 +27,19 @@ BarPart bar_part(int rel, int length, int pos, int max_pos) {
   return BarPart::Slider;
 }
 
+int bar_scroll(BarPart part, int page) {
+  switch (part) {
+    case BarPart::UpArrow:
+      return -1;
+    case BarPart::DownArrow:
+      return 1;
+    case BarPart::PageUp:
+      return -page;
+    case BarPart::PageDown:
+      return page;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace vk

@@ -1,14 +1,11 @@
 // The status line: a borderless window whose one row shows status texts.
-#include "toolkit/compose.h"
 #include "toolkit/form.h"
 #include "toolkit/toolkit_state.h"
 #include "toolkit/vc.h"
 
 VCWIN vcStatOpen(int top, int left, int bottom, int right, std::string_view title, int text_row,
                  int text_col, VCCOLOR scheme) {
-  if (top < 0 || left < 0 || bottom >= vk::kScreenRows || right >= vk::kScreenCols ||
-      bottom < top || right < left)
-    return nullptr;
+  if (!vk::possible_box(top, left, bottom, right)) return nullptr;
   auto w = std::make_unique<vk::Window>(top, left, bottom, right, title, 0, 0, 0, nullptr,
                                         scheme ? scheme : vk::scheme_by_id(3));
   w->is_status = true;

@@ -122,10 +122,6 @@ void TextBuffer::edited() {
   follow_cursor();
 }
 
-void TextBuffer::moved() {
-  follow_cursor();
-}
-
 int TextBuffer::repeat(Op op) {
   presses_ = last_ == op ? std::min(presses_ + 1, 3) : 1;
   last_ = op;
@@ -202,13 +198,13 @@ void TextBuffer::clear() {
 void TextBuffer::left() {
   if (pos_ > 0) --pos_;
   last_ = Op::Other;
-  moved();
+  follow_cursor();
 }
 
 void TextBuffer::right() {
   if (pos_ < size()) ++pos_;
   last_ = Op::Other;
-  moved();
+  follow_cursor();
 }
 
 void TextBuffer::go_to_line(int line) {
@@ -216,7 +212,7 @@ void TextBuffer::go_to_line(int line) {
   last_ = Op::Vertical;
   line = std::clamp(line, 0, static_cast<int>(lines_.size()) - 1);
   pos_ = std::min(lines_[line].start + goal_col_, last_position(line));
-  moved();
+  follow_cursor();
 }
 
 void TextBuffer::up() {
@@ -246,7 +242,7 @@ void TextBuffer::home() {
     default:
       pos_ = 0;
   }
-  moved();
+  follow_cursor();
 }
 
 void TextBuffer::end() {
@@ -262,14 +258,14 @@ void TextBuffer::end() {
     default:
       pos_ = size();
   }
-  moved();
+  follow_cursor();
 }
 
 void TextBuffer::click(int row, int col) {
   const int line = std::clamp(top_ + row, 0, static_cast<int>(lines_.size()) - 1);
   pos_ = std::min(lines_[line].start + std::max(0, col), last_position(line));
   last_ = Op::Other;
-  moved();
+  follow_cursor();
 }
 
 }  // namespace vk

@@ -61,7 +61,6 @@ class TextBuffer {
   const std::string& text() const { return text_; }  // '\n' marks a paragraph end
   const std::vector<Line>& lines() const { return lines_; }
   int size() const { return static_cast<int>(text_.size()); }
-  int capacity() const { return capacity_; }
   int width() const { return width_; }
   int height() const { return height_; }
   bool full() const { return size() >= capacity_; }
@@ -80,9 +79,8 @@ class TextBuffer {
   enum class Op { Other, Home, End, Vertical };
 
   void edited();  // after a change of the text: wrap again, follow the cursor
-  void moved();   // after a cursor move: follow the cursor
   void wrap();
-  void follow_cursor();
+  void follow_cursor();  // scroll so the cursor's row shows
   void insert_at_cursor(char ch);
   void go_to_line(int line);          // keeps the goal column
   int last_position(int line) const;  // rightmost cursor position on a line

@@ -23,19 +23,8 @@ void TextEditor::draw() {
   const uint8_t attr = has_focus() ? scheme->attr(1) : scheme->attr(2);
   const int w = buffer_.width(), h = buffer_.height();
   if (border_) {
-    const int bottom = row + h + 1, right = col + w + 1;
-    win->put(row, col, border_->top_left, attr);
-    win->put(row, right, border_->top_right, attr);
-    win->put(bottom, col, border_->bottom_left, attr);
-    win->put(bottom, right, border_->bottom_right, attr);
-    for (int c = col + 1; c < right; ++c) {
-      win->put(row, c, border_->horizontal, attr);
-      win->put(bottom, c, border_->horizontal, attr);
-    }
-    for (int r = row + 1; r < bottom; ++r) {
-      win->put(r, col, border_->vertical, attr);
-      win->put(r, right, border_->vertical, attr);
-    }
+    draw_box(*border_, row, col, row + h + 1, col + w + 1,
+             [&](int r, int c, uint8_t ch) { win->put(r, c, ch, attr); });
   }
   const int top = row + inset(), left = col + inset();
   for (int r = 0; r < h; ++r) {

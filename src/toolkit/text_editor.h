@@ -28,8 +28,6 @@ class TextEditor final : public Object {
   void focus_changed(bool gained) override;
   std::optional<std::pair<int, int>> cursor() const override;
 
-  const TextBuffer& buffer() const { return buffer_; }
-
  private:
   int frame() const { return border_ ? 2 : 0; }
   int inset() const { return border_ ? 1 : 0; }

@@ -1,6 +1,5 @@
 // Text and numbers written into windows by the program.
 #include "toolkit/number_format.h"
-#include "toolkit/toolkit_state.h"
 #include "toolkit/vc.h"
 
 namespace {

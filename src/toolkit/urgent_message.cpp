@@ -1,6 +1,6 @@
 // The urgent message box: a modal notice with an OK button.
 #include <algorithm>
-#include <string>
+#include <string_view>
 
 #include "toolkit/vc.h"
 

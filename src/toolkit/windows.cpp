@@ -9,11 +9,6 @@
 namespace vk {
 namespace {
 
-bool possible_box(int top, int left, int bottom, int right) {
-  if (top < 0 || left < 0 || bottom >= kScreenRows || right >= kScreenCols) return false;
-  return bottom >= top && right >= left;
-}
-
 void lose_display_focus(Window* w) {
   if (w != nullptr && w->focused() != nullptr) w->focused()->focus_changed(false);
 }
@@ -25,6 +20,11 @@ void gain_display_focus(Window* w) {
 }
 
 }  // namespace
+
+bool possible_box(int top, int left, int bottom, int right) {
+  if (top < 0 || left < 0 || bottom >= kScreenRows || right >= kScreenCols) return false;
+  return bottom >= top && right >= left;
+}
 
 Window* open_window(std::unique_ptr<Window> window) {
   Toolkit& t = toolkit();

@@ -35,13 +35,10 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
-# A scratch directory, removed at the end.
-e2e_tmpdir() {
-  if [[ -z "$E2E_TMPDIR" ]]; then
-    E2E_TMPDIR="$(mktemp -d "${TMPDIR:-/tmp}/vek-e2e.XXXXXX")"
-  fi
-  echo "$E2E_TMPDIR"
-}
+# The scratch directory, removed at the end. Made here, in the script's own
+# shell: callers read it through $(...), whose assignments would be lost.
+E2E_TMPDIR="$(mktemp -d "${TMPDIR:-/tmp}/vek-e2e.XXXXXX")"
+e2e_tmpdir() { echo "$E2E_TMPDIR"; }
 
 e2e_fail() {
   echo "FAIL: $*" >&2
@@ -232,4 +229,32 @@ e2e_assert_sgr() {
     grep -qx -- "$code" <<<"$codes" ||
       e2e_fail "row $row: '$text' lacks SGR $code (has: $(echo $codes))"
   done
+}
+
+# --- vekstudy on the sample bank ----------------------------------------------
+
+# e2e_sample_dir: a directory in the scratch directory with a copy of the
+# build's sample bank as vekdata; prints its path.
+e2e_sample_dir() {
+  local dir="$E2E_TMPDIR/run"
+  mkdir -p "$dir" && cp "$VEK_BUILD/data/vekdata" "$dir/vekdata" && echo "$dir"
+}
+
+# e2e_answer_of DIR N: the answer of record N of DIR/vekdata, from its bytes.
+e2e_answer_of() { od -An -td2 -j $(($2 * 3004)) -N2 "$1/vekdata" | tr -d ' '; }
+
+# e2e_study_first_type_one DIR: starts vekstudy in DIR and goes with the mouse
+# to the first question of TYPE I (" TYPE I QUESTIONS", then NEXT>); sets
+# `number` to its number and `answer` to its right choice.
+e2e_study_first_type_one() {
+  e2e_start "$1" "$VEK_BUILD/vekstudy"
+  e2e_wait_for "Question   1"
+  e2e_click 4 10 # " TYPE I QUESTIONS"
+  e2e_click 8 17 # " NEXT> "
+  e2e_wait_for "found!"
+  e2e_settle
+  number="$(e2e_row 14 | sed -nE 's/.*Question +([0-9]+).*/\1/p')"
+  [[ -n "$number" ]] || e2e_fail "no question number on the page"
+  answer="$(e2e_answer_of "$1" "$number")"
+  ((answer >= 1 && answer <= 4)) || e2e_fail "question $number has answer $answer"
 }

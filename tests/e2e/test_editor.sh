@@ -8,12 +8,8 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-dir="$(e2e_tmpdir)/run"
-mkdir -p "$dir"
-cp "$VEK_BUILD/data/vekdata" "$dir/vekdata"
+dir="$(e2e_sample_dir)"
 cp "$dir/vekdata" "$dir/original"
-
-answer_of() { od -An -td2 -j $(($1 * 3004)) -N2 "$dir/vekdata" | tr -d ' '; }
 
 praises=("" "Correct! Good Job!" "Thats it! Great going!" "You got this one right!"
   "Very good! You're correct!")
@@ -22,17 +18,7 @@ choice_row=(0 3 5 7 9) # screen rows of "Choice 1 or A" to "Choice 4 or D"
 # Starts the program, goes to the first question of TYPE I and opens the
 # editor over it; sets `number` and `answer`.
 open_editor_on_type_one() {
-  e2e_start "$dir" "$VEK_BUILD/vekstudy"
-  e2e_wait_for "Question   1"
-  e2e_click 4 10 # " TYPE I QUESTIONS"
-  e2e_click 8 17 # " NEXT> "
-  e2e_wait_for "found!"
-  e2e_settle
-  number="$(e2e_row 14 | sed -nE 's/.*Question +([0-9]+).*/\1/p')"
-  [[ -n "$number" ]] || e2e_fail "no question number on the page"
-  answer="$(answer_of "$number")"
-  ((answer >= 1 && answer <= 4)) || e2e_fail "question $number has answer $answer"
-
+  e2e_study_first_type_one "$dir"
   e2e_click 10 33 # " Edit Data "
   e2e_wait_for " Edit Test "
   e2e_settle
@@ -95,9 +81,10 @@ e2e_send_keys Tab
 e2e_send_text "Not to be saved. "
 e2e_wait_for "Not to be saved."
 e2e_send_keys Escape # refused in the edit window: the program goes on
-sleep 0.3            # past the Esc delay, so the next key is not read as Alt
-e2e_send_text "Still here."
-e2e_wait_for "Still here."
+# A blank after Esc is never read as an Alt key, however late the program
+# gets to read the two.
+e2e_send_text " Still here."
+e2e_wait_for " Still here."
 e2e_alive || e2e_fail "Esc in the edit window ended the program"
 finish_and_grade "$answer" "${praises[$answer]}"
 cmp "$dir/vekdata" "$dir/original" >&2 || e2e_fail "Finished without Save changed the bank"

@@ -5,9 +5,7 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-dir="$(e2e_tmpdir)/run"
-mkdir -p "$dir"
-cp "$VEK_BUILD/data/vekdata" "$dir/vekdata"
+dir="$(e2e_sample_dir)"
 
 # The first words of question 1, straight from its record (offset 3004 + 4).
 first_words="$(dd if="$dir/vekdata" bs=1 skip=3008 count=40 status=none | tr -d '\0' | cut -c1-30)"

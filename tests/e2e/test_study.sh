@@ -5,12 +5,9 @@
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
-dir="$(e2e_tmpdir)/run"
-mkdir -p "$dir"
-cp "$VEK_BUILD/data/vekdata" "$dir/vekdata"
+dir="$(e2e_sample_dir)"
 
-# Fields of record N, straight from the bank's bytes.
-answer_of() { od -An -td2 -j $(($1 * 3004)) -N2 "$dir/vekdata" | tr -d ' '; }
+# The explanation of record N, straight from the bank's bytes.
 explanation_of() {
   dd if="$dir/vekdata" bs=1 skip=$(($1 * 3004 + 504)) count=500 status=none |
     tr '\0' '\n' | head -n 1 | tr -cd '[:print:]' | cut -c1-20
@@ -22,18 +19,7 @@ praises=("" "Correct! Good Job!" "Thats it! Great going!" "You got this one righ
   "Very good! You're correct!")
 choice_row=(0 3 5 7 9)  # screen rows of "Choice 1 or A" to "Choice 4 or D"
 
-e2e_start "$dir" "$VEK_BUILD/vekstudy"
-e2e_wait_for "Question   1"
-
-# " TYPE I QUESTIONS" in the subject list, then NEXT>.
-e2e_click 4 10
-e2e_click 8 17
-e2e_wait_for "found!"
-e2e_settle
-number="$(e2e_row 14 | sed -nE 's/.*Question +([0-9]+).*/\1/p')"
-[[ -n "$number" ]] || e2e_fail "no question number on the page"
-answer="$(answer_of "$number")"
-((answer >= 1 && answer <= 4)) || e2e_fail "question $number has answer $answer"
+e2e_study_first_type_one "$dir"
 wrong=$((answer % 4 + 1))
 title="$(printf 'Question %3d' "$number")"
 

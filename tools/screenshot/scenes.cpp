@@ -1,13 +1,12 @@
 #include "scenes.h"
 
-#include <unistd.h>
-#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
 
 #include "bank/globals.h"
+#include "bank/record.h"
 #include "screens/control_window.h"
 #include "toolkit/headless.h"
 
@@ -24,13 +23,16 @@ constexpr int kGradeRow = 10, kGradeCol = 55;   // " Get/Grade Question "
 constexpr int kAuthorRow = 1, kAuthorCol = 55;  // " Author Info "
 constexpr int kEditRow = 10, kEditCol = 35;     // " Edit Data "
 
-// The right answer of question 1, read straight from the bank (0 when unknown).
+// The right answer of question 1, read straight from the bank (0 when the
+// bank holds no whole record 1).
 int answer_of_question_1(const fs::path& bank) {
   std::ifstream in(bank, std::ios::binary);
-  unsigned char b[2] = {0, 0};
-  in.seekg(3004);
-  if (!in.read(reinterpret_cast<char*>(b), 2)) return 0;
-  return static_cast<int16_t>(b[0] | (b[1] << 8));
+  unsigned char bytes[kRecordSize];
+  in.seekg(kRecordSize);
+  if (!in.read(reinterpret_cast<char*>(bytes), kRecordSize)) return 0;
+  QuestionStructure q;
+  decode_record(bytes, q);
+  return q.answer;
 }
 
 // A private working directory with the bank copied in as "vekdata"; the old

@@ -1,8 +1,6 @@
 // vekshot: pictures of vekstudy's screens for the documentation.
 //   vekshot [--bank FILE] --scene NAME [-o FILE]   one scene (SVG to stdout without -o)
 //   vekshot [--bank FILE] --all DIR                every scene as DIR/NAME.svg
-#include <cstdio>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>

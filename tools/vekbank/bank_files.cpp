@@ -1,7 +1,6 @@
 // Reading a bank or a document, and writing a file so that a failure never
 // leaves a half-written one behind.
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>

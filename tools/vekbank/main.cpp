@@ -1,5 +1,4 @@
 // vekbank: the question bank as a readable document, and back; checks and counts.
-#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -144,10 +143,7 @@ int main(int argc, char** argv) {
   } catch (const UsageError& e) {
     std::cerr << "vekbank: " << e.what << " (vekbank --help tells more)\n";
     return 2;
-  } catch (const vekbank::Failure& e) {
-    std::cerr << "vekbank: " << e.what() << '\n';
-    return 1;
-  } catch (const std::exception& e) {
+  } catch (const std::exception& e) {  // a vekbank::Failure or any other failure
     std::cerr << "vekbank: " << e.what() << '\n';
     return 1;
   }

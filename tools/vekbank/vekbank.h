@@ -24,8 +24,8 @@ class Failure : public std::runtime_error {
 using Bank = std::vector<unsigned char>;
 
 // Records 0 to 306: a bank the program can read every question of.
-inline constexpr int kBankRecords = 307;
 inline constexpr int kHighestQuestion = 306;
+inline constexpr int kBankRecords = kHighestQuestion + 1;
 // The longest text the question editor takes.
 inline constexpr int kEditorTextSize = 498;
 

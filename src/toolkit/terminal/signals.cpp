@@ -12,7 +12,6 @@
 namespace vk::term {
 namespace {
 
-constexpr int kQuitSignals[] = {SIGINT, SIGTERM, SIGHUP};
 // SIGQUIT (Ctrl-\) would otherwise leave the terminal in raw mode too.
 constexpr int kFatalSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGQUIT};
 constexpr int kRecordedSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGTSTP, SIGWINCH};

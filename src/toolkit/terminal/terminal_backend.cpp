@@ -56,6 +56,28 @@ bool no_color_requested() {
   return value != nullptr && *value != '\0';
 }
 
+// Terminals and multiplexers disagree on Home, End and the function keys,
+// and TERM does not always name the one in front of us. The usual variants
+// are taught to curses, each only where the terminal description has none,
+// so an unknown Home never arrives as Esc (which would end the program).
+void define_common_keys() {
+  struct Variant {
+    const char* seq;
+    int key;
+  };
+  static constexpr Variant kVariants[] = {
+      {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME}, {"\033[H", KEY_HOME},   {"\033OH", KEY_HOME},
+      {"\033[4~", KEY_END},  {"\033[8~", KEY_END},  {"\033[F", KEY_END},    {"\033OF", KEY_END},
+      {"\033[2~", KEY_IC},   {"\033[3~", KEY_DC},   {"\033[5~", KEY_PPAGE}, {"\033[6~", KEY_NPAGE},
+      {"\033[Z", KEY_BTAB},  {"\033OP", KEY_F(1)},  {"\033[11~", KEY_F(1)}, {"\033[[A", KEY_F(1)},
+      {"\033[A", KEY_UP},    {"\033[B", KEY_DOWN},  {"\033[C", KEY_RIGHT},  {"\033[D", KEY_LEFT},
+      {"\033OA", KEY_UP},    {"\033OB", KEY_DOWN},  {"\033OC", KEY_RIGHT},  {"\033OD", KEY_LEFT},
+  };
+  for (const auto& v : kVariants) {
+    if (key_defined(v.seq) == 0) define_key(v.seq, v.key);
+  }
+}
+
 }  // namespace
 
 TerminalBackend::~TerminalBackend() {
@@ -123,28 +145,6 @@ void TerminalBackend::set_up_terminal() {
   fits_ = fits();
   full_next_ = true;
   if (!fits_) show_size_notice();
-}
-
-// Terminals and multiplexers disagree on Home, End and the function keys,
-// and TERM does not always name the one in front of us. The usual variants
-// are taught to curses, each only where the terminal description has none,
-// so an unknown Home never arrives as Esc (which would end the program).
-void TerminalBackend::define_common_keys() {
-  struct Variant {
-    const char* seq;
-    int key;
-  };
-  static constexpr Variant kVariants[] = {
-      {"\033[1~", KEY_HOME}, {"\033[7~", KEY_HOME}, {"\033[H", KEY_HOME},   {"\033OH", KEY_HOME},
-      {"\033[4~", KEY_END},  {"\033[8~", KEY_END},  {"\033[F", KEY_END},    {"\033OF", KEY_END},
-      {"\033[2~", KEY_IC},   {"\033[3~", KEY_DC},   {"\033[5~", KEY_PPAGE}, {"\033[6~", KEY_NPAGE},
-      {"\033[Z", KEY_BTAB},  {"\033OP", KEY_F(1)},  {"\033[11~", KEY_F(1)}, {"\033[[A", KEY_F(1)},
-      {"\033[A", KEY_UP},    {"\033[B", KEY_DOWN},  {"\033[C", KEY_RIGHT},  {"\033[D", KEY_LEFT},
-      {"\033OA", KEY_UP},    {"\033OB", KEY_DOWN},  {"\033OC", KEY_RIGHT},  {"\033OD", KEY_LEFT},
-  };
-  for (const auto& v : kVariants) {
-    if (key_defined(v.seq) == 0) define_key(v.seq, v.key);
-  }
 }
 
 void TerminalBackend::stop() {

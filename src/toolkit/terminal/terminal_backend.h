@@ -39,7 +39,6 @@ class TerminalBackend final : public Backend {
   void suspend();
   bool fits() const;
   void show_size_notice();
-  void define_common_keys();
   void draw_row(const Frame& frame, int row, int first, int last);
   void draw_cell(int row, int col, Cell cell);
   short color_pair(int fg, int bg);

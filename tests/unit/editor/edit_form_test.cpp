@@ -24,6 +24,7 @@ namespace {
 
 using vk::screen_cell;
 using vk::screen_text;
+using vktest::bank_bytes;
 using vktest::FixtureQuestion;
 
 // Screen cells of the controls the scripts use.
@@ -55,16 +56,6 @@ std::string words(int n) {
     out += (i % 7 == 6) ? ' ' : char('a' + i % 26);
   out.resize(static_cast<std::size_t>(n));
   return out;
-}
-
-std::vector<unsigned char> bank_bytes(const std::vector<FixtureQuestion>& questions,
-                                      int records = 307) {
-  std::vector<unsigned char> bytes(static_cast<std::size_t>(records) * kRecordSize, 0);
-  for (const auto& q : questions) {
-    const auto r = vktest::record_bytes(q);
-    std::copy(r.begin(), r.end(), bytes.begin() + static_cast<long>(q.number) * kRecordSize);
-  }
-  return bytes;
 }
 
 QuestionStructure decoded(const std::vector<unsigned char>& file, int number) {

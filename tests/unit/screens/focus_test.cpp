@@ -51,36 +51,31 @@ void expect_focus_on(int i, const std::string& status) {
   }
 }
 
-using FocusTest = ProgramTest;
+class FocusTest : public ProgramTest {
+ protected:
+  // Before each of kStopCount + 1 presses of `key`, the focus stands on stop expected(i).
+  void ExpectWalk(int key, int (*expected)(int)) {
+    bank({{.number = 1}});
+    start();
+    int checked = 0;
+    for (int i = 0; i <= kStopCount; ++i) {
+      input().then([this, i, expected, &checked] {
+        expect_focus_on(expected(i), status_row());
+        ++checked;
+      });
+      input().key(key);
+    }
+    loop();
+    EXPECT_EQ(checked, kStopCount + 1);
+  }
+};
 
 TEST_F(FocusTest, TabVisitsEveryObjectAndWraps) {
-  bank({{.number = 1}});
-  start();
-  int checked = 0;
-  for (int i = 0; i <= kStopCount; ++i) {
-    input().then([this, i, &checked] {
-      expect_focus_on(i % kStopCount, status_row());
-      ++checked;
-    });
-    input().key(vckey.nextfld);
-  }
-  loop();
-  EXPECT_EQ(checked, kStopCount + 1);
+  ExpectWalk(vckey.nextfld, [](int i) { return i % kStopCount; });
 }
 
 TEST_F(FocusTest, ShiftTabGoesBackAndWraps) {
-  bank({{.number = 1}});
-  start();
-  int checked = 0;
-  for (int i = 0; i <= kStopCount; ++i) {
-    input().then([this, i, &checked] {
-      expect_focus_on((kStopCount - i) % kStopCount, status_row());
-      ++checked;
-    });
-    input().key(vckey.prevfld);
-  }
-  loop();
-  EXPECT_EQ(checked, kStopCount + 1);
+  ExpectWalk(vckey.prevfld, [](int i) { return (kStopCount - i) % kStopCount; });
 }
 
 class EscTest : public ProgramTest, public ::testing::WithParamInterface<int> {};

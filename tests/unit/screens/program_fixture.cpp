@@ -2,6 +2,7 @@
 
 #include "bank/globals.h"
 #include "screens/control_window.h"
+#include "screens/question_page.h"
 #include "support/headless_fixture.h"
 #include "toolkit/vc.h"
 
@@ -29,8 +30,7 @@ void ProgramTest::start() {
   input();
   vcStart(0);
   started_ = true;
-  win = vcWinOpenX(12, 1, 23, 79, "", VCW_VSCROLL, 30, 76, vcStdBorder(), vcColorFromID(1));
-  win->id = 102;
+  OpenQuestionWindow();
   MainControlForm();
 }
 
@@ -39,13 +39,7 @@ void ProgramTest::loop() {
 }
 
 std::string ProgramTest::page_row(int row) {
-  VCWIN page = vcWinFromID(102);
-  std::string text;
-  for (int c = 0; c < page->buf_cols; ++c) {
-    text += static_cast<char>(page->buffer[static_cast<std::size_t>(row * page->buf_cols + c)].ch);
-  }
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
-  return text;
+  return buffer_row(vcWinFromID(102), row);
 }
 
 std::string ProgramTest::status_row() {

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "screens/question_page.h"
 #include "study/grading.h"
 #include "study/navigation.h"
 #include "study/study_fixture.h"
@@ -179,8 +180,7 @@ TEST(SearchingStatus, ShownWholeBeforeTheSearchStarts) {
   FrameRecorder& recorder = *owned;
   vk::set_backend(std::move(owned));
   vcStart(0);
-  win = vcWinOpenX(12, 1, 23, 79, "", VCW_VSCROLL, 30, 76, vcStdBorder(), vcColorFromID(1));
-  win->id = 102;
+  OpenQuestionWindow();
   MainControlForm();
   recorder.click(kNext);       // finds 5
   recorder.click(kChoice[1]);  // a mark that only the second search can show

@@ -7,6 +7,7 @@
 
 #include "bank/globals.h"
 #include "screens/control_window.h"
+#include "screens/question_page.h"
 #include "support/bank_builder.h"
 #include "support/headless_fixture.h"
 #include "support/temp_dir.h"
@@ -48,8 +49,7 @@ class StudyTest : public HeadlessTest {
     StartWithoutBank();
   }
   void StartWithoutBank() {
-    win = vcWinOpenX(12, 1, 23, 79, "", VCW_VSCROLL, 30, 76, vcStdBorder(), vcColorFromID(1));
-    win->id = 102;
+    OpenQuestionWindow();
     MainControlForm();
     Run();
   }
@@ -66,15 +66,7 @@ class StudyTest : public HeadlessTest {
   static std::string message_line() { return vk::screen_text(kMessageRow, kMessageCol, 24); }
   // Row r of the question window's buffer, trimmed; rows 10 and below lie
   // under the view port until the user scrolls.
-  static std::string page_row(int r) {
-    VCWIN page = vcWinFromID(102);
-    std::string text;
-    for (int c = 0; c < page->buf_cols; ++c) {
-      text += static_cast<char>(page->buffer[r * page->buf_cols + c].ch);
-    }
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-  }
+  static std::string page_row(int r) { return buffer_row(vcWinFromID(102), r); }
   // The score panel's three number fields.
   static std::string score_fields() {
     return vk::screen_text(3, 73, 3) + "|" + vk::screen_text(4, 73, 3) + "|" +

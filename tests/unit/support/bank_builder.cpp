@@ -37,14 +37,19 @@ std::vector<unsigned char> record_bytes(const FixtureQuestion& q) {
   return bytes;
 }
 
-void write_bank(const std::filesystem::path& file, const std::vector<FixtureQuestion>& questions,
-                int records) {
+std::vector<unsigned char> bank_bytes(const std::vector<FixtureQuestion>& questions, int records) {
   std::vector<unsigned char> bank(static_cast<std::size_t>(records) * kRecord, 0);
   for (const auto& q : questions) {
     if (q.number < 0 || q.number >= records) throw std::out_of_range("question outside the bank");
     const auto bytes = record_bytes(q);
     std::copy(bytes.begin(), bytes.end(), bank.begin() + static_cast<long>(q.number) * kRecord);
   }
+  return bank;
+}
+
+void write_bank(const std::filesystem::path& file, const std::vector<FixtureQuestion>& questions,
+                int records) {
+  const std::vector<unsigned char> bank = bank_bytes(questions, records);
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bank.data()), static_cast<std::streamsize>(bank.size()));
   if (!out) throw std::runtime_error("cannot write fixture bank");

@@ -20,7 +20,11 @@ struct FixtureQuestion {
 // The 3004 bytes of one record (texts cut to 500 bytes; NUL-padded).
 std::vector<unsigned char> record_bytes(const FixtureQuestion& q);
 
-// A bank of `records` records (all zero) with the given questions written in.
+// The bytes of a bank of `records` records (all zero) with the given questions written in.
+std::vector<unsigned char> bank_bytes(const std::vector<FixtureQuestion>& questions,
+                                      int records = 307);
+
+// Such a bank written to `file`.
 void write_bank(const std::filesystem::path& file, const std::vector<FixtureQuestion>& questions,
                 int records = 307);
 

@@ -17,4 +17,13 @@ std::string trimmed_row(int row) {
   return text;
 }
 
+std::string buffer_row(VCWIN w, int row) {
+  std::string text;
+  for (int c = 0; c < w->buf_cols; ++c) {
+    text += static_cast<char>(w->buffer[static_cast<std::size_t>(row * w->buf_cols + c)].ch);
+  }
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
+  return text;
+}
+
 }  // namespace vktest

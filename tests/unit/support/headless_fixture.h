@@ -30,5 +30,7 @@ class HeadlessTest : public ::testing::Test {
 std::string screen_rows(int from, int to);
 // A row with trailing blanks removed.
 std::string trimmed_row(int row);
+// Row `row` of a window's text buffer, trailing blanks and NULs removed.
+std::string buffer_row(VCWIN w, int row);
 
 }  // namespace vktest

@@ -3,8 +3,8 @@
 #include <sys/wait.h>
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -161,9 +161,7 @@ TEST(VekbankRoundTrip, EmptyRecordsAreLeftOut) {
 TEST(VekbankRoundTrip, ExportWarnsOfWhatImportRefuses) {
   FixtureQuestion full{.number = 3};
   full.choice2 = std::string(500, 'x');  // no NUL
-  Bank bank = bank_of({full}, 310);
-  std::copy_n(vktest::record_bytes(FixtureQuestion{.number = 309}).begin(), kRecordSize,
-              bank.begin() + 309 * kRecordSize);
+  Bank bank = bank_of({full, FixtureQuestion{.number = 309}}, 310);
   bank.resize(bank.size() + 10);
   const auto warnings = vekbank::export_bank(bank).warnings;
   ASSERT_EQ(warnings.size(), 3u);
