@@ -1,0 +1,69 @@
+#include "history/history_path.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+// Sets or unsets one variable for the test's lifetime.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+struct PathCase {
+  const char* name;
+  const char* xdg_state_home;
+  const char* home;
+  const char* expected;  // nullptr: no place for a history
+};
+
+class HistoryPath : public testing::TestWithParam<PathCase> {};
+
+TEST_P(HistoryPath, FollowsTheStateDirectoryRules) {
+  const PathCase& c = GetParam();
+  ScopedEnv xdg("XDG_STATE_HOME", c.xdg_state_home);
+  ScopedEnv home("HOME", c.home);
+  const auto path = vkhistory::history_path();
+  if (c.expected == nullptr) {
+    EXPECT_FALSE(path.has_value());
+  } else {
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(path->string(), c.expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HistoryPath,
+    testing::Values(
+        PathCase{"StateHome", "/s", "/h", "/s/vekstudy/history.sqlite3"},
+        PathCase{"HomeFallback", nullptr, "/h", "/h/.local/state/vekstudy/history.sqlite3"},
+        PathCase{"RelativeStateHomeIgnored", "rel", "/h",
+                 "/h/.local/state/vekstudy/history.sqlite3"},
+        PathCase{"EmptyStateHomeIgnored", "", "/h", "/h/.local/state/vekstudy/history.sqlite3"},
+        PathCase{"NoHome", nullptr, nullptr, nullptr},
+        PathCase{"RelativeHome", nullptr, "h", nullptr}),
+    [](const testing::TestParamInfo<PathCase>& info) { return info.param.name; });
+
+}  // namespace
