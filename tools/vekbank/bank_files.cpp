@@ -1,6 +1,7 @@
 // Reading a bank or a document, and writing a file so that a failure never
 // leaves a half-written one behind.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -52,6 +53,9 @@ class TempFile {
     fd_ = -1;
     if (::close(fd) != 0) throw Failure(describe(path_, "cannot close"));
   }
+  void set_mode(mode_t mode) {
+    if (::fchmod(fd_, mode) != 0) throw Failure(describe(path_, "cannot set the permissions"));
+  }
   void rename_to(const std::filesystem::path& target) {
     if (::rename(path_.c_str(), target.c_str()) != 0)
       throw Failure(describe(target, "cannot replace"));
@@ -88,7 +92,7 @@ std::string read_text_file(const std::filesystem::path& file) {
 }
 
 void write_file_atomically(const std::filesystem::path& target, std::string_view bytes,
-                           bool overwrite) {
+                           bool overwrite, const std::function<void()>& before_rename) {
   std::error_code ec;
   if (!overwrite &&
       std::filesystem::symlink_status(target, ec).type() != std::filesystem::file_type::not_found)
@@ -96,7 +100,10 @@ void write_file_atomically(const std::filesystem::path& target, std::string_view
   if (std::filesystem::is_directory(target, ec))
     throw Failure(target.string() + ": is a directory");
   TempFile temp(target);
+  struct stat old {};
+  if (::stat(target.c_str(), &old) == 0) temp.set_mode(old.st_mode & 07777);
   temp.write_all(bytes);
+  if (before_rename) before_rename();
   temp.rename_to(target);
 }
 

@@ -43,7 +43,7 @@ void check_texts(const QuestionStructure& q, const std::string& name,
 
 }  // namespace
 
-std::vector<std::string> check_bank(const Bank& bank) {
+std::vector<std::string> size_findings(const Bank& bank) {
   std::vector<std::string> findings;
   if (bank.size() % kRecordSize != 0)
     findings.push_back("size " + std::to_string(bank.size()) + " bytes is not a multiple of " +
@@ -53,6 +53,12 @@ std::vector<std::string> check_bank(const Bank& bank) {
   if (records < kBankRecords)
     findings.push_back("only " + std::to_string(records) + " whole records; questions 1 to " +
                        std::to_string(kHighestQuestion) + " need " + std::to_string(kBankRecords));
+  return findings;
+}
+
+std::vector<std::string> check_bank(const Bank& bank) {
+  std::vector<std::string> findings = size_findings(bank);
+  const int records = complete_records(bank);
   for (int n = 0; n < records; ++n) {
     const QuestionStructure q = record_at(bank, n);
     if (!holds_anything(q)) continue;

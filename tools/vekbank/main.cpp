@@ -1,29 +1,35 @@
-// vekbank: the question bank as a readable document, and back; checks and counts.
+// vekbank: the question bank as a YAML, GIFT, Aiken or CSV document, and back;
+// checks and counts. This file holds the command line; the work is in vekbanklib.
+#include <CLI/CLI.hpp>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "vek_version.h"
+#include "vekbank/bank_update.h"
+#include "vekbank/format_io.h"
+#include "vekbank/placement.h"
 #include "vekbank/vekbank.h"
 
 namespace {
 
-constexpr const char* kUsage = R"(usage: vekbank COMMAND ...
+using namespace vekbank;
 
-  vekbank export BANK [-o FILE]        write the bank as a YAML document (standard
-                                       output without -o)
-  vekbank import FILE -o BANK [--force]
-                                       make a complete bank of 307 records from a
-                                       document (FILE - reads standard input); an
-                                       existing BANK is replaced only with --force
-  vekbank check BANK                   report faults; exit status 0 only if none
-  vekbank stats BANK                   questions of each subject, as the program's
-                                       section count shows them
-  vekbank help, vekbank --help         this text
+constexpr const char* kDescription =
+    "vekbank: the vekstudy question bank as a YAML, GIFT, Aiken or CSV document, and back;\n"
+    "checks and counts.";
 
-The bank is a file of 3004-byte records; record n is question n (1 to 306),
-record 0 is not a question. The document is UTF-8:
+constexpr const char* kFooter = R"(
+BANK is a file of 3004-byte records; record n is question n (1 to 306), record 0
+is not a question. FILE is a document, UTF-8, in the format --format names or
+else its extension tells: .yaml or .yml, .gift, .aiken, .csv (.txt only with
+--format). Standard input and output ("-") are YAML unless --format is given.
+In the bank the texts are code page 437: every character needs a code page 437
+form, at most 499 of them (the editor takes 498); a line break is a line feed.
 
+YAML: every field of a record; export then import gives the same bank byte for
+byte. Every entry has all nine keys and no others.
   questions:
     - number: 12          # record number, 0 to 306, each at most once
       subject: 2          # 1 CORE, 2 TYPE I, 3 TYPE II, 4 TYPE III
@@ -38,111 +44,262 @@ record 0 is not a question. The document is UTF-8:
       explanation: |-
         Shown after a wrong choice.
 
-Every entry has all nine keys and no others. Texts are code page 437 in the
-bank: each character must have a code page 437 form, at most 499 of them (the
-editor takes 498). A line break is the line feed byte; other control bytes are
-written as their code page 437 glyphs. Export writes one entry per record that
-holds a subject, an answer or a text; import writes zeros everywhere else, so
-export then import gives the same bank byte for byte.
+GIFT: the name is the number, $CATEGORY the subject of the questions after it,
+= marks the right choice and ~ the others, #### the explanation.
+  $CATEGORY: 2
+  ::12:: The question text. {
+    ~First choice
+    ~Second choice
+    =The right choice
+    ~Fourth choice
+    #### Shown after a wrong choice.
+  }
+
+Aiken: the question, four choices A. to D., and the answer. It has no subject
+(give --subject), number or explanation.
+  The question text.
+  A. First choice
+  B. Second choice
+  C. The right choice
+  D. Fourth choice
+  ANSWER: C
+
+CSV: a header line naming the columns, then one question a row; a number may
+be left empty.
+  number,subject,answer,question,choice1,choice2,choice3,choice4,explanation
+  12,2,3,The question text.,First,Second,The right one,Fourth,Shown after...
+
+Importing GIFT, Aiken or CSV: a question keeps the number its file gives (1 to
+306, each once); the others take the lowest free numbers from 1 in file order.
+A question's subject is the file's, else --subject's. What a bank cannot hold
+(another kind of question, a fifth choice) is refused with its line, or
+skipped with a warning under --skip-unsupported.
 
 Exit status: 0 success, 1 failure or faults found, 2 usage error.
 )";
 
-struct UsageError {
-  std::string what;
-};
-
-struct Arguments {
-  std::string command;
-  std::vector<std::string> operands;
-  std::optional<std::string> output;
+struct Options {
+  std::string bank, file, output, format, topic;
+  int subject = 0;
   bool force = false;
+  bool skip_unsupported = false;
 };
 
-Arguments parse(int argc, char** argv) {
-  Arguments args;
-  if (argc < 2) throw UsageError{"no command given"};
-  args.command = argv[1];
-  for (int i = 2; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "-o" || arg == "--output") {
-      if (i + 1 >= argc) throw UsageError{arg + " needs a file name"};
-      if (args.output) throw UsageError{"-o given twice"};
-      args.output = argv[++i];
-    } else if (arg == "--force" || arg == "-f") {
-      args.force = true;
-    } else if (arg == "--help" || arg == "-h") {
-      args.command = "help";
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      throw UsageError{"unknown option " + arg};
-    } else {
-      args.operands.push_back(arg);
-    }
-  }
-  return args;
+// --format when given, as its Format.
+std::optional<Format> given_format(const Options& o) {
+  if (o.format.empty()) return std::nullopt;
+  return format_named(o.format);
 }
 
-void expect(const Arguments& args, std::size_t operands, bool output_allowed, bool force_allowed) {
-  if (args.operands.size() != operands)
-    throw UsageError{args.command + " takes " + std::to_string(operands) + " file name" +
-                     (operands == 1 ? "" : "s")};
-  if (args.output && !output_allowed) throw UsageError{args.command + " takes no -o"};
-  if (args.force && !force_allowed) throw UsageError{args.command + " takes no --force"};
+std::string_view bytes_of(const Bank& bank) {
+  return {reinterpret_cast<const char*>(bank.data()), bank.size()};
 }
 
-int run(const Arguments& args) {
-  using namespace vekbank;
-  if (args.command == "help" || args.command == "--help" || args.command == "-h") {
-    std::cout << kUsage;
+void add_format_option(CLI::App& command, Options& o, const char* what) {
+  command.add_option("--format", o.format, what)
+      ->type_name("FORMAT")
+      ->check(CLI::IsMember({"yaml", "gift", "aiken", "csv"}).description(""));
+}
+
+void add_reading_options(CLI::App& command, Options& o) {
+  add_format_option(command, o, "yaml, gift, aiken or csv (else by extension)");
+  command.add_option("--subject", o.subject, "subject 1 to 4 where the file gives none")
+      ->type_name("N")
+      ->check(CLI::Range(1, 4).description(""));
+  command.add_flag("--skip-unsupported", o.skip_unsupported,
+                   "skip what a bank cannot hold, with a warning");
+}
+
+// The size faults of a bank, on standard error. Unless forced, they stop the
+// command; forced, it goes on over the whole records.
+void require_whole_bank(const Bank& bank, const std::string& file, bool force) {
+  const auto findings = size_findings(bank);
+  for (const auto& finding : findings)
+    std::cerr << "vekbank: " << (force ? "warning: " : "") << file << ": " << finding << '\n';
+  if (!findings.empty() && !force)
+    throw Failure(file + ": not a complete bank (--force goes on over its whole records)");
+}
+
+void print_warnings(const std::vector<std::string>& warnings) {
+  for (const auto& warning : warnings) std::cerr << "vekbank: warning: " << warning << '\n';
+}
+
+std::string questions_count(std::size_t n) {
+  return std::to_string(n) + (n == 1 ? " question" : " questions");
+}
+
+// A file's questions with the warnings and the summary of what was skipped.
+ReadResult read_file_questions(const Options& o, Format format) {
+  const std::string source = o.file == "-" ? "<stdin>" : o.file;
+  ReadResult read = read_questions(read_text_file(o.file), format, source,
+                                   ReadOptions{.skip_unsupported = o.skip_unsupported});
+  print_warnings(read.warnings);
+  return read;
+}
+
+void summarise(const Options& o, const char* verb, const ReadResult& read) {
+  if (o.skip_unsupported)
+    std::cerr << verb << ' ' << questions_count(read.questions.size()) << ", skipped "
+              << read.skipped << '\n';
+}
+
+PlacementOptions placement(const Options& o) {
+  PlacementOptions p;
+  if (o.subject != 0) p.subject = o.subject;
+  p.replace = o.force;
+  return p;
+}
+
+int run_export(const Options& o) {
+  const Bank bank = read_bank(o.bank);
+  require_whole_bank(bank, o.bank, o.force);
+  const std::string target = o.output.empty() ? "-" : o.output;
+  const WriteResult result = write_bank_as(bank, choose_format(target, given_format(o)));
+  print_warnings(result.warnings);
+  if (target != "-") {
+    write_file_atomically(target, result.document, true);
+  } else {
+    std::cout << result.document << std::flush;
+    if (!std::cout) throw Failure("cannot write standard output");
+  }
+  return 0;
+}
+
+int run_import(const Options& o) {
+  const Format format = choose_format(o.file, given_format(o));
+  if (format == Format::yaml) {
+    // A YAML document is a whole bank: every entry gives its number and subject.
+    const Bank bank = import_document(read_text_file(o.file), o.file == "-" ? "<stdin>" : o.file);
+    write_file_atomically(o.output, bytes_of(bank), o.force);
     return 0;
   }
-  if (args.command == "export") {
-    expect(args, 1, true, false);
-    const ExportResult result = export_bank(read_bank(args.operands[0]));
-    for (const auto& warning : result.warnings)
-      std::cerr << "vekbank: warning: " << warning << '\n';
-    if (args.output && *args.output != "-") {
-      write_file_atomically(*args.output, result.document, true);
-    } else {
-      std::cout << result.document << std::flush;
-      if (!std::cout) throw Failure("cannot write standard output");
-    }
-    return 0;
+  const ReadResult read = read_file_questions(o, format);
+  Bank bank(static_cast<std::size_t>(kBankRecords) * kRecordSize, 0);
+  place_questions(read.questions, o.file == "-" ? "<stdin>" : o.file, placement(o), bank);
+  write_file_atomically(o.output, bytes_of(bank), o.force);
+  summarise(o, "imported", read);
+  return 0;
+}
+
+int run_add(const Options& o) {
+  const Format format = choose_format(o.file, given_format(o));
+  const BankOnDisk old = read_bank_for_update(o.bank);
+  require_whole_bank(old.bytes, o.bank, o.force);
+  const ReadResult read = read_file_questions(o, format);
+  Bank bank = old.bytes;
+  // A forced short bank grows to whole records, at least the 307 of a complete one.
+  const std::size_t records =
+      std::max<std::size_t>(kBankRecords, (bank.size() + kRecordSize - 1) / kRecordSize);
+  bank.resize(records * kRecordSize, 0);
+  place_questions(read.questions, o.file == "-" ? "<stdin>" : o.file, placement(o), bank);
+  replace_bank(o.bank, old, bank);
+  summarise(o, "added", read);
+  return 0;
+}
+
+int run_check(const Options& o) {
+  const auto findings = check_bank(read_bank(o.bank));
+  for (const auto& finding : findings) std::cout << o.bank << ": " << finding << '\n';
+  if (findings.empty()) std::cout << o.bank << ": no faults found\n";
+  return findings.empty() ? 0 : 1;
+}
+
+int run_stats(const Options& o) {
+  const Bank bank = read_bank(o.bank);
+  require_whole_bank(bank, o.bank, o.force);
+  std::cout << format_stats(count_questions(bank));
+  return 0;
+}
+
+// CLI11's message with a pointer to the help of the command it concerns.
+int usage_error(const CLI::App& app, const CLI::Error& e) {
+  std::string command = "vekbank";
+  for (const CLI::App* sub : app.get_subcommands()) command += " " + sub->get_name();
+  std::string what = e.what();
+  if (app.get_subcommands().empty() && dynamic_cast<const CLI::RequiredError*>(&e)) {
+    // CLI11 says only that a subcommand is required.
+    const std::vector<std::string> rest = app.remaining();
+    what = rest.empty() ? "no command given" : "unknown command " + rest.front();
   }
-  if (args.command == "import") {
-    expect(args, 1, true, true);
-    if (!args.output) throw UsageError{"import needs -o BANK"};
-    const std::string& source = args.operands[0];
-    const Bank bank = import_document(read_text_file(source), source == "-" ? "<stdin>" : source);
-    write_file_atomically(*args.output,
-                          std::string_view(reinterpret_cast<const char*>(bank.data()), bank.size()),
-                          args.force);
-    return 0;
-  }
-  if (args.command == "check") {
-    expect(args, 1, false, false);
-    const std::string& file = args.operands[0];
-    const auto findings = check_bank(read_bank(file));
-    for (const auto& finding : findings) std::cout << file << ": " << finding << '\n';
-    if (findings.empty()) std::cout << file << ": no faults found\n";
-    return findings.empty() ? 0 : 1;
-  }
-  if (args.command == "stats") {
-    expect(args, 1, false, false);
-    std::cout << format_stats(count_questions(read_bank(args.operands[0])));
-    return 0;
-  }
-  throw UsageError{"unknown command " + args.command};
+  std::cerr << "vekbank: " << what << "\n"
+            << "Run '" << command << " --help' for more information.\n";
+  return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  Options o;
+  CLI::App app{kDescription, "vekbank"};
+  app.footer(kFooter);
+  app.set_version_flag("--version", std::string("vekbank ") + kVekVersion,
+                       "Print the name and version and exit");
+  app.require_subcommand(1);
+  app.get_formatter()->column_width(24);
+
+  CLI::App* export_command =
+      app.add_subcommand("export", "Write a bank as a document (YAML on stdout)");
+  export_command->add_option("BANK", o.bank, "the bank to read")->required();
+  export_command->add_option("-o,--output", o.output, "the document to write (- stdout)")
+      ->type_name("FILE");
+  add_format_option(*export_command, o, "yaml, gift, aiken or csv (else by extension)");
+  export_command->add_flag("-f,--force", o.force, "go on over a short bank's whole records");
+
+  CLI::App* import_command =
+      app.add_subcommand("import", "Make a complete bank from a document (- stdin)");
+  import_command->add_option("FILE", o.file, "the document to read")->required();
+  import_command->add_option("-o,--output", o.output, "the bank to write")
+      ->type_name("BANK")
+      ->required();
+  add_reading_options(*import_command, o);
+  import_command->add_flag("-f,--force", o.force, "replace an existing BANK");
+
+  CLI::App* add_command = app.add_subcommand("add", "Add a document's questions to a bank");
+  add_command->add_option("FILE", o.file, "the document to read")->required();
+  add_command->add_option("--to", o.bank, "the bank to add to; replaced atomically")
+      ->type_name("BANK")
+      ->required();
+  add_reading_options(*add_command, o);
+  add_command->add_flag("-f,--force", o.force,
+                        "replace questions at the file's numbers; go on over a short bank");
+
+  CLI::App* check_command = app.add_subcommand("check", "Report faults; status 0 if none");
+  check_command->add_option("BANK", o.bank, "the bank to check")->required();
+
+  CLI::App* stats_command =
+      app.add_subcommand("stats", "Questions of each subject, as the program counts");
+  stats_command->add_option("BANK", o.bank, "the bank to count")->required();
+  stats_command->add_flag("-f,--force", o.force, "count a short bank's whole records");
+
+  CLI::App* help_command = app.add_subcommand("help", "This text, or a command's");
+  help_command->add_option("COMMAND", o.topic, "the command to describe")
+      ->check(CLI::IsMember({"export", "import", "add", "check", "stats", "help"}));
+
+  for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
+    command->footer("\nvekbank --help describes the formats and the exit statuses.");
+    for (CLI::Option* option : command->get_options([](CLI::Option*) { return true; }))
+      if (option->get_positional()) option->type_name("");
+  }
+
   try {
-    return run(parse(argc, argv));
-  } catch (const UsageError& e) {
-    std::cerr << "vekbank: " << e.what << " (vekbank --help tells more)\n";
-    return 2;
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    // --help and --version end the parse too, with status 0.
+    if (e.get_exit_code() == 0) return app.exit(e, std::cout, std::cerr);
+    return usage_error(app, e);
+  }
+
+  try {
+    if (app.got_subcommand(export_command)) return run_export(o);
+    if (app.got_subcommand(import_command)) return run_import(o);
+    if (app.got_subcommand(add_command)) return run_add(o);
+    if (app.got_subcommand(check_command)) return run_check(o);
+    if (app.got_subcommand(stats_command)) return run_stats(o);
+    if (o.topic.empty())
+      std::cout << app.get_formatter()->make_help(&app, "vekbank", CLI::AppFormatMode::Normal);
+    else
+      std::cout << app.get_subcommand(o.topic)->help("vekbank");
+    return 0;
   } catch (const std::exception& e) {  // a vekbank::Failure or any other failure
     std::cerr << "vekbank: " << e.what() << '\n';
     return 1;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -47,9 +48,11 @@ Bank read_bank(const std::filesystem::path& file);
 std::string read_text_file(const std::filesystem::path& file);  // "-" reads standard input
 // Writes a temporary file beside `target` and renames it into place, so the
 // target is either the old file or the whole new one. Without `overwrite` an
-// existing target is refused.
+// existing target is refused. A replaced target's permission bits are kept.
+// `before_rename` runs once the temporary file is complete; a throw from it
+// leaves the target alone.
 void write_file_atomically(const std::filesystem::path& target, std::string_view bytes,
-                           bool overwrite);
+                           bool overwrite, const std::function<void()>& before_rename = {});
 
 // --- texts ----------------------------------------------------------------
 // Bank text (code page 437) as UTF-8: a line feed stays a line feed, every
@@ -72,6 +75,8 @@ Bank import_document(std::string_view yaml, const std::string& source);
 // --- check and stats ---------------------------------------------------------
 // Every finding as one line naming its record; empty when the bank is sound.
 std::vector<std::string> check_bank(const Bank& bank);
+// The first of them: a size that is not whole records or short of 307 records.
+std::vector<std::string> size_findings(const Bank& bank);
 // Questions of subjects 1 to 4 as the section count finds them: records 1 to
 // 306 that lie wholly inside the bank with that subject number.
 std::array<int, 4> count_questions(const Bank& bank);

@@ -1,0 +1,89 @@
+// Format names, the choice by extension and the dispatch to the readers and writers.
+#include "vekbank/format_io.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <utility>
+
+#include "vekbank/placement.h"
+
+namespace vekbank {
+namespace {
+
+constexpr std::array<std::pair<const char*, Format>, 4> kNames = {{{"yaml", Format::yaml},
+                                                                   {"gift", Format::gift},
+                                                                   {"aiken", Format::aiken},
+                                                                   {"csv", Format::csv}}};
+
+constexpr std::array<std::pair<const char*, Format>, 5> kExtensions = {{{".yaml", Format::yaml},
+                                                                        {".yml", Format::yaml},
+                                                                        {".gift", Format::gift},
+                                                                        {".aiken", Format::aiken},
+                                                                        {".csv", Format::csv}}};
+
+std::string lower(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  });
+  return text;
+}
+
+}  // namespace
+
+const char* format_name(Format format) {
+  for (const auto& [name, f] : kNames)
+    if (f == format) return name;
+  return "?";
+}
+
+std::optional<Format> format_named(std::string_view name) {
+  for (const auto& [n, f] : kNames)
+    if (name == n) return f;
+  return std::nullopt;
+}
+
+Format choose_format(const std::string& file, std::optional<Format> given, Format fallback) {
+  if (given) return *given;
+  if (file == "-") return fallback;
+  const std::string extension = lower(std::filesystem::path(file).extension().string());
+  for (const auto& [e, f] : kExtensions)
+    if (extension == e) return f;
+  throw Failure(file + ": cannot tell the format from the name (" +
+                (extension.empty() ? std::string("no extension") : "extension " + extension) +
+                "); give --format yaml, gift, aiken or csv");
+}
+
+ReadResult read_questions(std::string_view text, Format format, const std::string& source,
+                          const ReadOptions& options) {
+  switch (format) {
+    case Format::gift:
+      return read_gift(text, source, options);
+    case Format::aiken:
+      return read_aiken(text, source, options);
+    case Format::csv:
+      return read_csv(text, source, options);
+    case Format::yaml:
+      break;
+  }
+  ReadResult result;
+  result.questions = bank_questions(import_document(text, source));
+  return result;
+}
+
+WriteResult write_bank_as(const Bank& bank, Format format) {
+  switch (format) {
+    case Format::gift:
+      return write_gift(bank);
+    case Format::aiken:
+      return write_aiken(bank);
+    case Format::csv:
+      return write_csv(bank);
+    case Format::yaml:
+      break;
+  }
+  ExportResult yaml = export_bank(bank);
+  return WriteResult{std::move(yaml.document), std::move(yaml.warnings)};
+}
+
+}  // namespace vekbank

@@ -1,0 +1,31 @@
+// Choosing a file's format by its name or --format, and reading or writing a
+// bank through the chosen one.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "vekbank/formats.h"
+
+namespace vekbank {
+
+// "yaml", "gift", "aiken", "csv": the names --format takes.
+const char* format_name(Format format);
+std::optional<Format> format_named(std::string_view name);
+
+// The format `given`, else the one the file name's extension says (.yaml,
+// .yml, .gift, .aiken, .csv; .txt is too common to mean Aiken without
+// --format), else `fallback` for standard input or output ("-").
+Format choose_format(const std::string& file, std::optional<Format> given,
+                     Format fallback = Format::yaml);
+
+// A file's questions. A YAML document is read with the import rules: every
+// entry has its number and subject.
+ReadResult read_questions(std::string_view text, Format format, const std::string& source,
+                          const ReadOptions& options);
+
+// A bank as a document of the format; YAML as export_bank writes it.
+WriteResult write_bank_as(const Bank& bank, Format format);
+
+}  // namespace vekbank
