@@ -1,6 +1,5 @@
 // The bank tool: export and import round trips, refusals, errors, check and stats.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
@@ -12,6 +11,8 @@
 
 #include "support/bank_builder.h"
 #include "support/temp_dir.h"
+#include "support/tool_run.h"
+#include "vek_version.h"
 #include "vekbank/vekbank.h"
 
 namespace {
@@ -41,22 +42,8 @@ void write_text(const fs::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
 }
 
-// The tool run through a shell; its exit status, with stdout and stderr kept.
-struct ToolRun {
-  int status = -1;
-  std::string out, err;
-};
-ToolRun tool(const std::string& args) {
-  const std::string cmd = "'" + kTool + "' " + args + " >tool.out 2>tool.err";
-  const int raw = std::system(cmd.c_str());
-  ToolRun run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream out("tool.out"), err("tool.err");
-  run.out.assign(std::istreambuf_iterator<char>(out), {});
-  run.err.assign(std::istreambuf_iterator<char>(err), {});
-  fs::remove("tool.out");
-  fs::remove("tool.err");
-  return run;
+vktest::ToolRun tool(const std::string& args) {
+  return vktest::run_tool(kTool, args);
 }
 
 std::string entry(int number, const std::string& extra = "", const std::string& question = "Q") {
@@ -237,12 +224,12 @@ TEST(VekbankImport, NeverLeavesAHalfWrittenBank) {
   vekbank::write_file_atomically("vekdata", {reinterpret_cast<const char*>(old.data()), old.size()},
                                  false);
 
-  const ToolRun refused = tool("import good.yaml -o vekdata");
+  const vktest::ToolRun refused = tool("import good.yaml -o vekdata");
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.err.find("vekbank: vekdata: exists already"), std::string::npos);
   EXPECT_EQ(vekbank::read_bank("vekdata"), old);
 
-  const ToolRun failed = tool("import bad.yaml -o vekdata --force");
+  const vktest::ToolRun failed = tool("import bad.yaml -o vekdata --force");
   EXPECT_EQ(failed.status, 1);
   EXPECT_NE(failed.err.find("bad.yaml:11: entry 1: unknown key 'colour'"), std::string::npos);
   EXPECT_EQ(vekbank::read_bank("vekdata"), old);
@@ -264,38 +251,67 @@ TEST(VekbankCli, ExitStatusesAndMessages) {
   vktest::ScopedTempDir dir;
   write_text("short", std::string(3004 * 2 + 5, '\0'));
   vktest::write_bank("vekdata", {FixtureQuestion{.number = 2, .subject = 3}});
+  const std::string short_bank =
+      "vekbank: short: size 6013 bytes is not a multiple of 3004 (5 bytes left over)\n"
+      "vekbank: short: only 2 whole records; questions 1 to 306 need 307\n";
+  const std::string forced_short_bank =
+      "vekbank: warning: short: size 6013 bytes is not a multiple of 3004 (5 bytes left over)\n"
+      "vekbank: warning: short: only 2 whole records; questions 1 to 306 need 307\n";
   const struct {
     std::string args;
     int status;
-    std::string out, err;  // expected substrings
+    std::string out, err;  // expected substrings; an empty one means nothing at all
   } cases[] = {
-      {"--help", 0, "vekbank import FILE -o BANK", ""},
-      {"help", 0, "questions:", ""},
-      {"", 2, "", "vekbank: no command given"},
-      {"frobnicate x", 2, "", "vekbank: unknown command frobnicate"},
-      {"import x.yaml", 2, "", "import needs -o BANK"},
-      {"export", 2, "", "export takes 1 file name"},
-      {"stats vekdata --bogus", 2, "", "unknown option --bogus"},
+      {"--version", 0, std::string("vekbank ") + kVekVersion + "\n", ""},
+      {"--help", 0, "Usage: vekbank [OPTIONS] SUBCOMMAND", ""},
+      {"help", 0, "$CATEGORY", ""},
+      {"help add", 0, "Usage: vekbank add [OPTIONS] FILE", ""},
+      {"import --help", 0, "-o,--output BANK REQUIRED", ""},
+      {"", 2, "", "vekbank: no command given\nRun 'vekbank --help' for more information.\n"},
+      {"frobnicate x", 2, "", "vekbank: unknown command frobnicate\n"},
+      {"import x.yaml", 2, "",
+       "vekbank: --output is required\nRun 'vekbank import --help' for more information.\n"},
+      {"export", 2, "", "vekbank: BANK is required\nRun 'vekbank export --help'"},
+      {"add x.csv", 2, "", "vekbank: --to is required"},
+      {"stats vekdata --bogus", 2, "", "vekbank: The following argument was not expected: --bogus"},
+      {"import x.gift -o b --subject 5", 2, "", "--subject: Value 5 not in range 1 to 4"},
+      {"export vekdata --format docx", 2, "", "--format: docx not in {yaml,gift,aiken,csv}"},
+      {"import notes.txt -o b", 1, "",
+       "vekbank: notes.txt: cannot tell the format from the name (extension .txt)"},
       {"export missing", 1, "", "vekbank: missing: cannot open"},
       {"check short", 1, "short: size 6013 bytes is not a multiple of 3004", ""},
       {"check vekdata", 0, "vekdata: no faults found", ""},
       {"stats vekdata", 0, "3  TYPE II QUESTIONS     1", ""},
+      {"stats short", 1, "", short_bank + "vekbank: short: not a complete bank"},
+      {"stats short --force", 0, "  total                  0\n", forced_short_bank},
       {"export vekdata", 0, "  - number: 2\n    subject: 3\n", ""},
+      {"export short", 1, "", short_bank},
+      {"export short -f", 0, "questions: []", forced_short_bank},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
-    const ToolRun run = tool(c.args);
+    const vktest::ToolRun run = tool(c.args);
     EXPECT_EQ(run.status, c.status) << run.err;
-    EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
-    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+    if (c.out.empty())
+      EXPECT_EQ(run.out, "");
+    else
+      EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
+    if (c.err.empty())
+      EXPECT_EQ(run.err, "");
+    else
+      EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
   }
+  // A refused bank writes no document.
+  EXPECT_FALSE(fs::exists("short.yaml"));
+  EXPECT_EQ(tool("export short -o short.yaml").status, 1);
+  EXPECT_FALSE(fs::exists("short.yaml"));
 }
 
 TEST(VekbankCli, ExportToAFileAndImportGiveTheSameBank) {
   vktest::ScopedTempDir dir;
   fs::copy_file(kSampleBank, "vekdata");
   ASSERT_EQ(tool("export vekdata -o sample.yaml").status, 0);
-  const ToolRun imported = tool("import sample.yaml -o again");
+  const vktest::ToolRun imported = tool("import sample.yaml -o again");
   ASSERT_EQ(imported.status, 0) << imported.err;
   EXPECT_EQ(vekbank::read_bank("again"), vekbank::read_bank("vekdata"));
   // Standard input works as the document too.
