@@ -17,10 +17,20 @@ namespace {
 using namespace vekbank;
 
 constexpr const char* kDescription =
-    "vekbank: the vekstudy question bank as a YAML, GIFT, Aiken or CSV document, and back;\n"
-    "checks and counts.";
+    "vekbank: the vekstudy question bank as a YAML, GIFT, Aiken or CSV document and\n"
+    "back; checks and counts.";
 
 constexpr const char* kFooter = R"(
+Synopsis:
+  vekbank export BANK [-o FILE] [--format FORMAT] [--force]
+  vekbank import FILE -o BANK [--format FORMAT] [--subject N]
+                 [--skip-unsupported] [--force]
+  vekbank add FILE --to BANK [--format FORMAT] [--subject N]
+              [--skip-unsupported] [--force]
+  vekbank check BANK
+  vekbank stats BANK [--force]
+  vekbank help [COMMAND]       a command's options: vekbank COMMAND --help
+
 BANK is a file of 3004-byte records; record n is question n (1 to 306), record 0
 is not a question. FILE is a document, UTF-8, in the format --format names or
 else its extension tells: .yaml or .yml, .gift, .aiken, .csv (.txt only with
