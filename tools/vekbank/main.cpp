@@ -54,9 +54,10 @@ byte. Every entry has all nine keys and no others.
       explanation: |-
         Shown after a wrong choice.
 
-GIFT: the name is the number, $CATEGORY the subject of the questions after it,
+GIFT: the name is the number, $CATEGORY names the subject of the questions
+after it (CORE, TYPE I, TYPE II or TYPE III, as a category path's last part),
 = marks the right choice and ~ the others, #### the explanation.
-  $CATEGORY: 2
+  $CATEGORY: $course$/top/TYPE I QUESTIONS
   ::12:: The question text. {
     ~First choice
     ~Second choice
@@ -74,15 +75,15 @@ Aiken: the question, four choices A. to D., and the answer. It has no subject
   D. Fourth choice
   ANSWER: C
 
-CSV: a header line naming the columns, then one question a row; a number may
-be left empty.
+CSV: a header line naming the columns (any order), then one question a row;
+the subject is 1 to 4 or its name; a number may be left empty.
   number,subject,answer,question,choice1,choice2,choice3,choice4,explanation
   12,2,3,The question text.,First,Second,The right one,Fourth,Shown after...
 
 Importing GIFT, Aiken or CSV: a question keeps the number its file gives (1 to
 306, each once); the others take the lowest free numbers from 1 in file order.
 A question's subject is the file's, else --subject's. What a bank cannot hold
-(another kind of question, a fifth choice) is refused with its line, or
+(a true/false question, a fifth choice) is refused with its line, or
 skipped with a warning under --skip-unsupported.
 
 Exit status: 0 success, 1 failure or faults found, 2 usage error.

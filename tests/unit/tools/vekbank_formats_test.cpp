@@ -74,6 +74,41 @@ INSTANTIATE_TEST_SUITE_P(Formats, VekbankFormatRoundTrip, testing::Values("yaml"
                            return std::string(info.param);
                          });
 
+TEST(VekbankFormats, UnsupportedQuestionsAreRefusedOrSkippedAndCounted) {
+  vktest::ScopedTempDir dir;
+  write_text("quiz.gift",
+             "$CATEGORY: $course$/top/CORE\n\n"
+             "::12:: First? {\n~a\n=b\n~c\n~d\n}\n\n"
+             "Is it true? {T}\n\n"
+             "Second? {\n=a\n~b\n~c\n~d\n}\n");
+  const vktest::ToolRun refused = tool("import quiz.gift -o vekdata");
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err, "vekbank: quiz.gift:10: true/false questions are not supported\n");
+  EXPECT_FALSE(fs::exists("vekdata"));
+
+  const vktest::ToolRun skipped = tool("import quiz.gift -o vekdata --skip-unsupported");
+  ASSERT_EQ(skipped.status, 0) << skipped.err;
+  EXPECT_EQ(skipped.out, "");
+  EXPECT_EQ(skipped.err,
+            "vekbank: warning: quiz.gift:10: skipped: true/false questions are not supported\n"
+            "imported 2 questions, skipped 1\n");
+  const Bank bank = vekbank::read_bank("vekdata");
+  EXPECT_EQ(field_text(vekbank::record_at(bank, 12).Question_text), "First?");
+  EXPECT_EQ(field_text(vekbank::record_at(bank, 1).Question_text), "Second?");
+  EXPECT_EQ(vekbank::record_at(bank, 1).subject_number, 1);
+}
+
+TEST(VekbankFormats, AikenExportSaysWhatItCannotCarry) {
+  vktest::ScopedTempDir dir;
+  vktest::write_bank("vekdata", {{.number = 5, .subject = 2}});
+  const vktest::ToolRun run = tool("export vekdata --format aiken");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out.substr(0, 22), "What is the question?\n");
+  for (const char* lost :
+       {"record numbers are not kept", "subject is not kept", "explanation is not kept"})
+    EXPECT_NE(run.err.find(lost), std::string::npos) << lost << " in " << run.err;
+}
+
 // --- add ----------------------------------------------------------------------------
 
 TEST(VekbankAdd, PlacesAtFreeNumbersAndRefusesOccupiedOnesUnlessForced) {
