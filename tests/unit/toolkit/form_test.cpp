@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "control_form_fixture.h"
+#include "support/toolkit_internals.h"
 #include "toolkit/headless.h"
 #include "toolkit/vc.h"
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/headless_fixture.h"
+#include "support/toolkit_internals.h"
 #include "toolkit/headless.h"
 #include "toolkit/vc.h"
 

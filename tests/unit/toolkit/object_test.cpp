@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "control_form_fixture.h"
+#include "support/toolkit_internals.h"
 #include "toolkit/headless.h"
 #include "toolkit/vc.h"
 
@@ -121,7 +122,7 @@ TEST_F(ObjectTest, DisabledObjectsDrawInTheirSchemesDisabledAttribute) {
       {list, kListTop + 1, kListLeft + 1, 0x7F, 0x07},  // scheme 18, a5: items
   };
   for (bool mono : {false, true}) {
-    vk::set_monochrome_mode(mono);
+    vk::toolkit().monochrome = mono;
     for (const auto& c : cases) {
       c.obj->flags |= 0x08;
       vcSendMsg(VCM_DRAW, c.obj, 0, 0, 0);
@@ -129,7 +130,7 @@ TEST_F(ObjectTest, DisabledObjectsDrawInTheirSchemesDisabledAttribute) {
           << screen_text(c.row, c.col, 6) << (mono ? " mono" : "");
     }
   }
-  vk::set_monochrome_mode(false);
+  vk::toolkit().monochrome = false;
 }
 
 TEST_F(ObjectTest, ListBoxPressFocusesIt) {

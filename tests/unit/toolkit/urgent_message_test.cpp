@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/headless_fixture.h"
+#include "support/toolkit_internals.h"
 #include "toolkit/headless.h"
 #include "toolkit/vc.h"
 

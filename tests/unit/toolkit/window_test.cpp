@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/headless_fixture.h"
+#include "support/toolkit_internals.h"
 #include "toolkit/headless.h"
 #include "toolkit/vc.h"
 
@@ -141,13 +142,13 @@ TEST(SchemeTable, ColourAndMonochromeValues) {
     const vk::ColorScheme* s = vcColorFromID(c.id);
     ASSERT_NE(s, nullptr) << c.id;
     for (int n = 1; n <= c.used; ++n) {
-      vk::set_monochrome_mode(false);
+      vk::toolkit().monochrome = false;
       EXPECT_EQ(s->attr(n), c.color[n - 1]) << "scheme " << c.id << " a" << n;
-      vk::set_monochrome_mode(true);
+      vk::toolkit().monochrome = true;
       EXPECT_EQ(s->attr(n), c.mono[n - 1]) << "scheme " << c.id << " a" << n << " mono";
     }
   }
-  vk::set_monochrome_mode(false);
+  vk::toolkit().monochrome = false;
   EXPECT_EQ(vcColorFromID(0), nullptr);
   EXPECT_EQ(vcColorFromID(5), nullptr);
   EXPECT_EQ(vcBorderFromID(0), nullptr);
