@@ -44,21 +44,17 @@ struct KeyEdit {
   void (TextBuffer::*edit)();
 };
 
+// clang-format off
 constexpr KeyEdit kKeyEdits[] = {
-    {&VcKeyTable::bksp, &TextBuffer::backspace},
-    {&VcKeyTable::del, &TextBuffer::del},
-    {&VcKeyTable::left, &TextBuffer::left},
-    {&VcKeyTable::right, &TextBuffer::right},
-    {&VcKeyTable::up, &TextBuffer::up},
-    {&VcKeyTable::down, &TextBuffer::down},
-    {&VcKeyTable::pgup, &TextBuffer::page_up},
-    {&VcKeyTable::pgdn, &TextBuffer::page_down},
-    {&VcKeyTable::home, &TextBuffer::home},
-    {&VcKeyTable::end, &TextBuffer::end},
-    {&VcKeyTable::ins, &TextBuffer::toggle_insert},
-    {&VcKeyTable::delline, &TextBuffer::delete_line},
+    {&VcKeyTable::bksp, &TextBuffer::backspace},     {&VcKeyTable::del, &TextBuffer::del},
+    {&VcKeyTable::left, &TextBuffer::left},          {&VcKeyTable::right, &TextBuffer::right},
+    {&VcKeyTable::up, &TextBuffer::up},              {&VcKeyTable::down, &TextBuffer::down},
+    {&VcKeyTable::pgup, &TextBuffer::page_up},       {&VcKeyTable::pgdn, &TextBuffer::page_down},
+    {&VcKeyTable::home, &TextBuffer::home},          {&VcKeyTable::end, &TextBuffer::end},
+    {&VcKeyTable::ins, &TextBuffer::toggle_insert},  {&VcKeyTable::delline, &TextBuffer::delete_line},
     {&VcKeyTable::clear, &TextBuffer::clear},
 };
+// clang-format on
 
 }  // namespace
 
