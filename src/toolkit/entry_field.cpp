@@ -105,3 +105,12 @@ VCOBJ vcEntryFldX(VCWIN win, int row, int col, int16_t* var, const char* mask, u
   auto f = std::make_unique<vk::EntryField>(win, row, col, var, mask ? mask : "", flags, scheme);
   return vk::add_object(win, std::move(f), check, status, help);
 }
+
+int vcPutFldBuf(VCOBJ field, const void* address) {
+  // Only numeric fields reload; any other object keeps what it holds.
+  if (auto* f = dynamic_cast<vk::EntryField*>(field)) {
+    f->load(static_cast<const int16_t*>(address));
+    f->draw();
+  }
+  return 0;
+}

@@ -1,6 +1,7 @@
 #include "toolkit/text_editor.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -119,4 +120,10 @@ VCOBJ vcTextEdX(VCWIN win, int row, int col, int width, int height, char* field,
   auto e = std::make_unique<vk::TextEditor>(win, row, col, width, height, field, capacity, flags,
                                             scheme, border);
   return vk::add_object(win, std::move(e), check, status, help);
+}
+
+void vcEmpty(char* buffer, int n) {
+  if (buffer == nullptr || n <= 0) return;
+  std::memset(buffer, ' ', static_cast<std::size_t>(n - 1));
+  buffer[n - 1] = '\0';
 }
