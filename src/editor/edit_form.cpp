@@ -16,12 +16,12 @@ namespace {
 
 // Numeric fields: a stop of their own; a 16-bit variable; the first digit
 // typed after taking the focus replaces the value.
-constexpr uint32_t kFieldFlags = 0x10080002;
-constexpr uint32_t kEditorFlags = 2;
+constexpr uint32_t kFieldFlags = VCO_FIELD_INT16 | VCO_FIELD_REPLACE | VCO_GROUP;
+constexpr uint32_t kEditorFlags = VCO_GROUP;
 constexpr int kEditorWidth = 65;
 constexpr int kEditorHeight = 2;
 constexpr int kEditorCapacity = 498;
-constexpr uint32_t kButtonFlags = 0x20002;
+constexpr uint32_t kButtonFlags = VCO_GROUP | VCO_ON_RELEASE;
 constexpr const char* kEditorStatus = "Question text goes here..up to 498 characters";
 
 // The name of a subject number; blank for a number the table has no name for.
@@ -98,24 +98,24 @@ int EditQuestion(VCOBJ obj) {
   }
 
   vcStartForm(win, nullptr);
-  if (obj != nullptr) vcEndForm(obj->win);
+  if (obj != nullptr) vcEndForm(vcObjWin(obj));
   return 0;
 }
 
 int MainForm(VCOBJ obj) {
   // The form is not ended: whatever was typed since the last Save is dropped.
-  vcSendMsg(VCM_CLOSE, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_CLOSE, vcObjWin(obj), 0, 0, 0);
   win = vcWinFromID(kControlWindowId);
   if (win != nullptr) vcSendMsg(VCM_STARTFORM, win, 0, 0, 0);
   return 0;
 }
 
 int SaveData_A(VCOBJ obj) {
-  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   SaveData_B();
   // A record that did not reach the bank must not pass for saved.
   if (!last_save_succeeded()) vcUrgentMsg(" Question not saved! Check the data file. ");
-  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_STARTFORM, vcObjWin(obj), 0, 0, 0);
   return 0;
 }
 

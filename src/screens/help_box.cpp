@@ -29,7 +29,7 @@ const KeyLine kKeyLines[] = {
 
 int HelpBox(std::string_view, VCOBJ focused) {
   // The lines describe the control window only; elsewhere F1 stays quiet.
-  if (focused == nullptr || focused->win == nullptr || focused->win->id != kControlWindowId) {
+  if (vcWinID(vcObjWin(focused)) != kControlWindowId) {
     return 0;
   }
   VCWIN box = vcWinOpenX(kTop, kLeft, kBottom, kRight, " Keys ", VCW_SHADOW, 0, 0,

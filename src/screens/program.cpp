@@ -6,11 +6,11 @@
 void OpenQuestionWindow() {
   win = vcWinOpenX(12, 1, 23, 79, "", VCW_VSCROLL, 30, 76, vcStdBorder(), vcColorFromID(1));
   // vcWinOpenX takes no ID; the other procedures find this window by it.
-  win->id = kQuestionWindowId;
+  vcSetWinID(win, kQuestionWindowId);
 }
 
 int vekstudy_main() {
-  vcStart(0);
+  if (vcStart(0) != 0) vcTerror("%s", vcStartError());
   OpenQuestionWindow();
   MainControlForm();
   vcProcessEvents();

@@ -46,7 +46,7 @@ int Grade_Question(VCOBJ obj) {
   const int light_cyan = (vc.bg * vc.black + vc.bold) | vc.cyan;
 
   vcAtSay(6, 3, "                        ");
-  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   win = vcWinFromID(kQuestionWindowId);
 
   if (file_error != 0) {
@@ -101,20 +101,20 @@ int Grade_Question(VCOBJ obj) {
   }
 
   win = vcWinFromID(kControlWindowId);
-  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_STARTFORM, vcObjWin(obj), 0, 0, 0);
   return 0;
 }
 
 int ResetChoice(VCOBJ obj) {
-  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   ClearMarks();
   RedrawButtons1();
-  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_STARTFORM, vcObjWin(obj), 0, 0, 0);
   return 0;
 }
 
 int ResetScore(VCOBJ obj) {
-  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   Total_questions_answered = 0;
   Total_questions_correct = 0;
   Total_score = 0.0f;
@@ -123,6 +123,6 @@ int ResetScore(VCOBJ obj) {
   RedrawButtons1();
   // The page stays; the restored number counts from the next page or command.
   record = SavedQuestionValue;
-  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_STARTFORM, vcObjWin(obj), 0, 0, 0);
   return 0;
 }

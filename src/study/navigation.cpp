@@ -39,57 +39,57 @@ int ShowErrorPage(const char* line1, const char* line2) {
 int GetNextQuestion(VCOBJ obj) {
   // Ending the form commits the highlighted subject into num1 and keeps the
   // other controls still while the search runs.
-  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   file_error = 0;
   SaveFirstQuestionValue(record);
   if (record > maximum_question_number) {
-    NextQuestionError(obj->win);
+    NextQuestionError(vcObjWin(obj));
     RedrawButtons1();
   } else {
     ShowSearching();
     SearchForward();
-    WriteToWindow(obj->win);
+    WriteToWindow(vcObjWin(obj));
   }
-  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_STARTFORM, vcObjWin(obj), 0, 0, 0);
   return 0;
 }
 
 int GetPrevQuestion(VCOBJ obj) {
-  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   file_error = 0;
   SaveFirstQuestionValue(record);
   if (record >= 1) {
     ShowSearching();
     SearchBackward();
-    WriteToWindow(obj->win);
+    WriteToWindow(vcObjWin(obj));
   } else {
-    PrevQuestionError(obj->win);
+    PrevQuestionError(vcObjWin(obj));
     RedrawButtons1();
   }
-  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_STARTFORM, vcObjWin(obj), 0, 0, 0);
   return 0;
 }
 
 int GetFirstQuestion(VCOBJ obj) {
-  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   file_error = 0;
   SaveFirstQuestionValue(0);
   // From 0 the backward search reads nothing and lands on question 1.
   record = 0;
   SearchBackward();
-  WriteToWindow(obj->win);
-  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
+  WriteToWindow(vcObjWin(obj));
+  vcSendMsg(VCM_STARTFORM, vcObjWin(obj), 0, 0, 0);
   return 0;
 }
 
 int GetLastQuestion(VCOBJ obj) {
-  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   file_error = 0;
   SaveFirstQuestionValue(maximum_question_number);
   record = maximum_question_number;
   SearchForward();
-  WriteToWindow(obj->win);
-  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
+  WriteToWindow(vcObjWin(obj));
+  vcSendMsg(VCM_STARTFORM, vcObjWin(obj), 0, 0, 0);
   return 0;
 }
 

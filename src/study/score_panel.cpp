@@ -5,8 +5,8 @@
 namespace {
 
 constexpr const char* kRule = "_______________________";  // 23 columns, 52 to 74
-constexpr uint32_t kCounterFormat = 0x10008000;           // 16-bit integer
-constexpr uint32_t kScoreFormat = 0x40008000;             // float, fraction dropped
+constexpr uint32_t kCounterFormat = VCN_INT16 | VC_DEFAULT_OUT;
+constexpr uint32_t kScoreFormat = VCN_FLOAT | VC_DEFAULT_OUT;  // fraction dropped
 
 }  // namespace
 

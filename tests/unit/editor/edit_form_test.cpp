@@ -17,6 +17,7 @@
 #include "support/bank_builder.h"
 #include "support/headless_fixture.h"
 #include "support/temp_dir.h"
+#include "support/toolkit_internals.h"
 #include "toolkit/headless.h"
 #include "toolkit/vc.h"
 

@@ -9,6 +9,7 @@
 #include "study/grading.h"
 #include "study/navigation.h"
 #include "support/headless_fixture.h"
+#include "support/toolkit_internals.h"
 #include "toolkit/vc.h"
 
 namespace vktest {
