@@ -109,17 +109,20 @@ class TempFile {
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     // A replaced file keeps its mode; a new one gets what the umask leaves.
     const mode_t mode = destination.existing ? destination.existing->st_mode & 07777 : 0666;
+    int error = 0;
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
       path_ = dir / ("." + target.filename().string() + ".tmp." + std::to_string(::getpid()) + "." +
                      std::to_string(attempt));
       SignalsHeld held;
       // O_EXCL: never reuse a file someone else made.
       fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+      error = errno;
       if (fd_ >= 0) cleanup_.arm(path_.string());
-      if (fd_ < 0 && errno != EEXIST) break;
+      if (fd_ < 0 && error != EEXIST) break;
     }
     if (fd_ < 0)
-      throw Failure(describe(name_, ("cannot create a file in " + dir.string()).c_str()));
+      throw Failure(name_ + ": cannot create a file in " + dir.string() + ": " +
+                    std::strerror(error));
   }
   ~TempFile() {
     SignalsHeld held;
@@ -219,7 +222,7 @@ Bank read_bank(const fs::path& file) {
 
 std::string read_text_file(const fs::path& file) {
   const bool standard_input = file == "-";
-  const std::string name = standard_input ? "standard input" : file.string();
+  const std::string name = standard_input ? "<stdin>" : file.string();
   // Any kind of file may hold a document (a pipe, <(...)); the limit bounds it.
   std::optional<Descriptor> opened;
   if (!standard_input) {
