@@ -4,9 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "vekbank/messages.h"
 #include "vekbank/vekbank.h"
 
 namespace {
+
+// Every line for standard error goes through here: messages quote documents,
+// banks and arguments, and their control bytes must not reach the terminal.
+void print_message(const std::string& text) {
+  std::cerr << "vekbank: " << vekbank::escape_controls(text) << '\n';
+}
 
 constexpr const char* kUsage = R"(usage: vekbank COMMAND ...
 
@@ -99,8 +106,7 @@ int run(const Arguments& args) {
   if (args.command == "export") {
     expect(args, 1, true, false);
     const ExportResult result = export_bank(read_bank(args.operands[0]));
-    for (const auto& warning : result.warnings)
-      std::cerr << "vekbank: warning: " << warning << '\n';
+    for (const auto& warning : result.warnings) print_message("warning: " + warning);
     if (args.output && *args.output != "-") {
       write_file_atomically(*args.output, result.document, true);
     } else {
@@ -141,10 +147,10 @@ int main(int argc, char** argv) {
   try {
     return run(parse(argc, argv));
   } catch (const UsageError& e) {
-    std::cerr << "vekbank: " << e.what << " (vekbank --help tells more)\n";
+    print_message(e.what + " (vekbank --help tells more)");
     return 2;
   } catch (const std::exception& e) {  // a vekbank::Failure or any other failure
-    std::cerr << "vekbank: " << e.what() << '\n';
+    print_message(e.what());
     return 1;
   }
 }

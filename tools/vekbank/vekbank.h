@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,13 +44,26 @@ std::array<char (*)[kTextSize], 6> text_fields(QuestionStructure& q);
 bool holds_anything(const QuestionStructure& q);
 
 // --- files ----------------------------------------------------------------
+// The most a bank file may hold: records 0 to 306. A longer file, or anything
+// but a regular file (a device, a FIFO), is refused before it is read whole.
+inline constexpr std::size_t kBankFileLimit = std::size_t{kBankRecords} * kRecordSize;
+// The most a source document may hold, far above the text of the fullest bank.
+inline constexpr std::size_t kDocumentLimit = std::size_t{16} << 20;
+
 Bank read_bank(const std::filesystem::path& file);
-std::string read_text_file(const std::filesystem::path& file);  // "-" reads standard input
+// "-" reads standard input; at most kDocumentLimit bytes from anything.
+std::string read_text_file(const std::filesystem::path& file);
 // Writes a temporary file beside `target` and renames it into place, so the
-// target is either the old file or the whole new one. Without `overwrite` an
-// existing target is refused.
+// target is either the old file or the whole new one. Only a regular file is
+// replaced, through a symbolic link the file it points to; the replaced file's
+// mode (and, for root, its owner) is kept. Without `overwrite` an existing
+// target is refused, also one that appears while the file is written. SIGINT,
+// SIGTERM and SIGHUP remove the temporary file before the process ends.
 void write_file_atomically(const std::filesystem::path& target, std::string_view bytes,
                            bool overwrite);
+// For tests: called with the temporary file, written in full, just before it
+// takes the target's place; an empty function clears it.
+void set_before_final_step(std::function<void(const std::filesystem::path& temp)> hook);
 
 // --- texts ----------------------------------------------------------------
 // Bank text (code page 437) as UTF-8: a line feed stays a line feed, every
