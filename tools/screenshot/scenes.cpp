@@ -9,6 +9,7 @@
 #include "bank/record.h"
 #include "screens/control_window.h"
 #include "toolkit/headless.h"
+#include "toolkit/vc.h"
 
 namespace fs = std::filesystem;
 
@@ -22,6 +23,7 @@ constexpr int kChoiceCol = 32;
 constexpr int kGradeRow = 10, kGradeCol = 55;   // " Get/Grade Question "
 constexpr int kAuthorRow = 1, kAuthorCol = 55;  // " Author Info "
 constexpr int kEditRow = 10, kEditCol = 35;     // " Edit Data "
+constexpr int kNextRow = 8, kNextCol = 16;      // " NEXT> "
 
 // The right answer of question 1, read straight from the bank (0 when the
 // bank holds no whole record 1).
@@ -67,35 +69,60 @@ const std::vector<Scene>& scenes() {
       {"wrong", "question 1 graded with a wrong choice: the correction and the prompt"},
       {"info", "the information box of \" Author Info \""},
       {"editor", "the question editor opened with \" Edit Data \""},
+      {"round",
+       "animated: a subject picked, NEXT>, a wrong answer graded with its explanation, then the "
+       "right one, the score rising",
+       8},
   };
   return kScenes;
 }
 
-std::optional<Screen> shoot(std::string_view scene, const fs::path& bank) {
+std::vector<Frame> shoot_frames(std::string_view scene, const fs::path& bank) {
   const fs::path source = bank.empty() ? fs::path() : fs::absolute(bank);
   const int answer = source.empty() ? 0 : answer_of_question_1(source);
   WorkDir work(source);
 
-  std::optional<Screen> shot;
-  auto photo = [&shot] { shot = capture_screen(); };
+  std::vector<Frame> frames;
+  // A checkpoint that photographs the screen, to stay on show for `seconds`.
+  auto photo = [&frames](double seconds = 0.8) {
+    return [&frames, seconds] { frames.push_back({capture_screen(), seconds}); };
+  };
 
   reset_globals();
   vk::HeadlessBackend& in = vk::use_headless();
   if (scene == "start") {
-    in.then(photo);
+    in.then(photo());
   } else if (scene == "wrong") {
     const int wrong = answer == 1 ? 2 : 1;
-    in.click(kChoiceRow[wrong - 1], kChoiceCol).click(kGradeRow, kGradeCol).then(photo);
+    in.click(kChoiceRow[wrong - 1], kChoiceCol).click(kGradeRow, kGradeCol).then(photo());
     in.key(' ').key(' ');  // the explanation, then the page again
   } else if (scene == "info") {
-    in.click(kAuthorRow, kAuthorCol).then(photo).key(0x1B);
+    in.click(kAuthorRow, kAuthorCol).then(photo()).key(0x1B);
   } else if (scene == "editor") {
-    in.click(kEditRow, kEditCol).then(photo);
+    in.click(kEditRow, kEditCol).then(photo());
+  } else if (scene == "round") {
+    // The second subject, picked in the list, and its first question.
+    in.then(photo(1.2)).key(vckey.down).then(photo()).click(kNextRow, kNextCol).then(photo(1.2));
+    // What comes next depends on the question NEXT> landed on, the program's
+    // current record.
+    in.then([&in, &photo] {
+      const int right = Question.answer;
+      if (right < 1 || right > 4) return;  // no right choice to show: the round stops short
+      const int wrong = right == 1 ? 2 : 1;
+      in.click(kChoiceRow[wrong - 1], kChoiceCol).then(photo());
+      in.click(kGradeRow, kGradeCol).then(photo(1.2));  // the correction and the prompt
+      in.key(' ').then(photo(1.5));                     // the explanation
+      in.key(' ').click(kChoiceRow[right - 1], kChoiceCol).then(photo());
+      in.click(kGradeRow, kGradeCol).then(photo(1.5)).key(' ');  // the praise, 1 of 2
+    });
   } else {
     throw std::invalid_argument("unknown scene: " + std::string(scene));
   }
   vekstudy_main();
-  return shot;
+
+  for (const Scene& s : scenes())
+    if (scene == s.name && static_cast<int>(frames.size()) != s.photos) return {};
+  return frames;
 }
 
 }  // namespace vekshot
