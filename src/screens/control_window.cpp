@@ -11,10 +11,10 @@
 #include "screens/question_page.h"
 #include "study/grading.h"
 #include "study/navigation.h"
+#include "study/score_panel.h"
 
 namespace {
 
-constexpr int kQuitButtonId = 201;
 constexpr uint32_t kPushButtonFlags = 0x20002;   // own group, activate on release
 constexpr uint32_t kRadioButtonFlags = 0x40002;  // own group, activate on press
 constexpr uint32_t kListBoxFlags = 0x100002;     // own group, scroll bar in the frame
@@ -71,7 +71,7 @@ int MainControlForm() {
   last->id = kQuitButtonId;
 
   vcStatOpen(24, 0, 24, 79, "", 0, 1, nullptr);
-  vcSetHelpHandler(HelpBox);
+  vcSetHelpHandler(show_help_box);
 
   Get_a_Question(last);
 
@@ -88,7 +88,7 @@ int Get_a_Question(VCOBJ obj) {
     WriteToWindow(obj->win);
   }
   vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
-  DrawScorePanel();
+  draw_score_panel();
   return 0;
 }
 

@@ -1,13 +1,15 @@
 #include "scenes.h"
 
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 
 #include "bank/globals.h"
-#include "bank/record.h"
+#include "record/bank_format.h"
 #include "screens/control_window.h"
+#include "screens/program.h"
 #include "toolkit/headless.h"
 
 namespace fs = std::filesystem;
@@ -26,12 +28,10 @@ constexpr int kEditRow = 10, kEditCol = 35;     // " Edit Data "
 // The right answer of question 1, read straight from the bank (0 when the
 // bank holds no whole record 1).
 int answer_of_question_1(const fs::path& bank) {
-  std::ifstream in(bank, std::ios::binary);
-  unsigned char bytes[kRecordSize];
-  in.seekg(kRecordSize);
-  if (!in.read(reinterpret_cast<char*>(bytes), kRecordSize)) return 0;
-  QuestionStructure q;
-  decode_record(bytes, q);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(bank.c_str(), "rb"),
+                                                           &std::fclose);
+  QuestionStructure q{};
+  if (!in || !read_record(in.get(), 1, q)) return 0;
   return q.answer;
 }
 

@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "bank/globals.h"
-#include "bank/record.h"
+#include "record/record.h"
 #include "screens/control_window.h"
+#include "screens/program.h"
 #include "support/bank_builder.h"
 #include "support/headless_fixture.h"
 #include "support/temp_dir.h"

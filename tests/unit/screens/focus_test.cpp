@@ -4,7 +4,7 @@
 #include <string>
 
 #include "bank/globals.h"
-#include "program_fixture.h"
+#include "support/program_fixture.h"
 #include "toolkit/vc.h"
 
 namespace vktest {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "bank/globals.h"
-#include "program_fixture.h"
 #include "screens/question_page.h"
 #include "support/headless_fixture.h"
+#include "support/program_fixture.h"
 #include "toolkit/vc.h"
 
 namespace vktest {

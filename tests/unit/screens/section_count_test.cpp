@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "bank/globals.h"
-#include "program_fixture.h"
 #include "screens/question_page.h"
+#include "support/program_fixture.h"
 #include "toolkit/vc.h"
 
 namespace vktest {

@@ -3,12 +3,13 @@
 
 #include "bank/globals.h"
 #include "editor/edit_form.h"
-#include "program_fixture.h"
 #include "screens/control_window.h"
 #include "screens/info_box.h"
+#include "screens/program.h"
 #include "study/grading.h"
 #include "study/navigation.h"
 #include "support/headless_fixture.h"
+#include "support/program_fixture.h"
 #include "toolkit/vc.h"
 
 namespace vktest {

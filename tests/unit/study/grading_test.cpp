@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "study/grading.h"
+#include "study/key_wait.h"
 #include "study/study_fixture.h"
 
 namespace vktest {

@@ -7,6 +7,7 @@
 
 #include "bank/globals.h"
 #include "screens/control_window.h"
+#include "screens/program.h"
 #include "screens/question_page.h"
 #include "support/bank_builder.h"
 #include "support/headless_fixture.h"
@@ -49,7 +50,7 @@ class StudyTest : public HeadlessTest {
     StartWithoutBank();
   }
   void StartWithoutBank() {
-    OpenQuestionWindow();
+    open_question_window();
     MainControlForm();
     Run();
   }

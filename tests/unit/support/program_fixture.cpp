@@ -1,7 +1,8 @@
-#include "program_fixture.h"
+#include "support/program_fixture.h"
 
 #include "bank/globals.h"
 #include "screens/control_window.h"
+#include "screens/program.h"
 #include "screens/question_page.h"
 #include "support/headless_fixture.h"
 #include "toolkit/vc.h"
@@ -30,7 +31,7 @@ void ProgramTest::start() {
   input();
   vcStart(0);
   started_ = true;
-  OpenQuestionWindow();
+  open_question_window();
   MainControlForm();
 }
 
