@@ -10,6 +10,7 @@
 #include "record/bank_format.h"
 #include "screens/control_window.h"
 #include "screens/program.h"
+#include "support/control_cells.h"
 #include "toolkit/headless.h"
 
 namespace fs = std::filesystem;
@@ -17,13 +18,7 @@ namespace fs = std::filesystem;
 namespace vekshot {
 namespace {
 
-// Screen cells of the control window's controls: interior row r, column c
-// lies at screen row r + 1, column c + 1.
-constexpr int kChoiceRow[4] = {3, 5, 7, 9};  // "( ) Choice n or X" from column 31
-constexpr int kChoiceCol = 32;
-constexpr int kGradeRow = 10, kGradeCol = 55;   // " Get/Grade Question "
-constexpr int kAuthorRow = 1, kAuthorCol = 55;  // " Author Info "
-constexpr int kEditRow = 10, kEditCol = 35;     // " Edit Data "
+using vktest::ScreenCell;
 
 // The right answer of question 1, read straight from the bank (0 when the
 // bank holds no whole record 1).
@@ -85,12 +80,13 @@ std::optional<Screen> shoot(std::string_view scene, const fs::path& bank) {
     in.then(photo);
   } else if (scene == "wrong") {
     const int wrong = answer == 1 ? 2 : 1;
-    in.click(kChoiceRow[wrong - 1], kChoiceCol).click(kGradeRow, kGradeCol).then(photo);
+    const ScreenCell choice = vktest::kChoice[wrong];
+    in.click(choice.row, choice.col).click(vktest::kGrade.row, vktest::kGrade.col).then(photo);
     in.key(' ').key(' ');  // the explanation, then the page again
   } else if (scene == "info") {
-    in.click(kAuthorRow, kAuthorCol).then(photo).key(0x1B);
+    in.click(vktest::kAuthorInfo.row, vktest::kAuthorInfo.col).then(photo).key(0x1B);
   } else if (scene == "editor") {
-    in.click(kEditRow, kEditCol).then(photo);
+    in.click(vktest::kEditData.row, vktest::kEditData.col).then(photo);
   } else {
     throw std::invalid_argument("unknown scene: " + std::string(scene));
   }

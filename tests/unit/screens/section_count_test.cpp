@@ -78,7 +78,7 @@ TEST_F(CountBufferTest, LeavesTheCurrentQuestionAlone) {
       {{.number = 1, .subject = 1, .text = "Shown"}, {.number = 2, .subject = 1, .text = "Other"}});
   start();
   ASSERT_EQ(field_text(Question.Question_text), "Shown");
-  win = vcWinFromID(101);
+  win = vcWinFromID(kControlWindowId);
   Count_Questions();
   EXPECT_EQ(field_text(Question.Question_text), "Shown");
   EXPECT_EQ(Question.subject_number, 1);

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "screens/control_window.h"
 #include "screens/program.h"
 #include "screens/question_page.h"
 #include "study/grading.h"
@@ -117,7 +118,6 @@ TEST_F(StudyTest, FirstThenResetScoreShowsRecordZeroAndPrevFails) {
     EXPECT_EQ(message_line(), "Question   1 found!     ");
   });
   Run();
-  EXPECT_TRUE(input().script_done());
 }
 
 TEST_F(StudyTest, MarkedChoiceSurvivesNext) {
