@@ -11,10 +11,10 @@
 #include "screens/question_page.h"
 #include "study/grading.h"
 #include "study/navigation.h"
+#include "study/score_panel.h"
 
 namespace {
 
-constexpr int kQuitButtonId = 201;
 constexpr uint32_t kPushButtonFlags = VCO_GROUP | VCO_ON_RELEASE;
 constexpr uint32_t kRadioButtonFlags = VCO_GROUP | VCO_ON_PRESS;
 constexpr uint32_t kListBoxFlags = VCO_GROUP | VCO_LIST_VSCROLL;
@@ -71,7 +71,7 @@ int MainControlForm() {
   vcSetObjID(last, kQuitButtonId);
 
   vcStatOpen(24, 0, 24, 79, "", 0, 1, nullptr);
-  vcSetHelpHandler(HelpBox);
+  vcSetHelpHandler(show_help_box);
 
   Get_a_Question(last);
 
@@ -88,7 +88,7 @@ int Get_a_Question(VCOBJ obj) {
     WriteToWindow(vcObjWin(obj));
   }
   vcSendMsg(VCM_STARTFORM, vcObjWin(obj), 0, 0, 0);
-  DrawScorePanel();
+  draw_score_panel();
   return 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "bank/globals.h"
 #include "study/grading.h"
+#include "study/key_wait.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ const KeyLine kKeyLines[] = {
 
 }  // namespace
 
-int HelpBox(std::string_view, VCOBJ focused) {
+int show_help_box(std::string_view, VCOBJ focused) {
   // The lines describe the control window only; elsewhere F1 stays quiet.
   if (vcWinID(vcObjWin(focused)) != kControlWindowId) {
     return 0;

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kSearching = "                               Searching...";
 
 // The first navigation command of the run decides what Reset Score restores.
-void SaveFirstQuestionValue(int16_t value) {
+void save_first_question_value(int16_t value) {
   if (Not_Completed == TRUE) {
     SavedQuestionValue = value;
     Not_Completed = FALSE;
@@ -21,11 +21,11 @@ void SaveFirstQuestionValue(int16_t value) {
 }
 
 // The status line shows it at once, before the first probe.
-void ShowSearching() {
+void show_searching() {
   vcStatSay(kSearching, (vc.blue * vc.bg) | vc.white | vc.bold);
 }
 
-int ShowErrorPage(const char* line1, const char* line2) {
+int show_error_page(const char* line1, const char* line2) {
   win = vcWinFromID(kQuestionWindowId);
   vcWinErase(win, vc.bg * vc.black);
   vcWinAtSay(win, 2, 2, line1);
@@ -41,12 +41,12 @@ int GetNextQuestion(VCOBJ obj) {
   // other controls still while the search runs.
   vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   file_error = 0;
-  SaveFirstQuestionValue(record);
+  save_first_question_value(record);
   if (record > maximum_question_number) {
     NextQuestionError(vcObjWin(obj));
     RedrawButtons1();
   } else {
-    ShowSearching();
+    show_searching();
     SearchForward();
     WriteToWindow(vcObjWin(obj));
   }
@@ -57,9 +57,9 @@ int GetNextQuestion(VCOBJ obj) {
 int GetPrevQuestion(VCOBJ obj) {
   vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   file_error = 0;
-  SaveFirstQuestionValue(record);
+  save_first_question_value(record);
   if (record >= 1) {
-    ShowSearching();
+    show_searching();
     SearchBackward();
     WriteToWindow(vcObjWin(obj));
   } else {
@@ -73,7 +73,7 @@ int GetPrevQuestion(VCOBJ obj) {
 int GetFirstQuestion(VCOBJ obj) {
   vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   file_error = 0;
-  SaveFirstQuestionValue(0);
+  save_first_question_value(0);
   // From 0 the backward search reads nothing and lands on question 1.
   record = 0;
   SearchBackward();
@@ -85,7 +85,7 @@ int GetFirstQuestion(VCOBJ obj) {
 int GetLastQuestion(VCOBJ obj) {
   vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   file_error = 0;
-  SaveFirstQuestionValue(maximum_question_number);
+  save_first_question_value(maximum_question_number);
   record = maximum_question_number;
   SearchForward();
   WriteToWindow(vcObjWin(obj));
@@ -94,13 +94,13 @@ int GetLastQuestion(VCOBJ obj) {
 }
 
 int NextQuestionError(VCWIN) {
-  return ShowErrorPage("Can't move forward any further...press the PREV key to continue.",
-                       "Or you may select a different catagory to study.");
+  return show_error_page("Can't move forward any further...press the PREV key to continue.",
+                         "Or you may select a different catagory to study.");
 }
 
 int PrevQuestionError(VCWIN) {
-  ShowErrorPage("Can't move back any further...press any key to continue.",
-                "Returning to Question 1...Press \"Get/Grade Question\"");
+  show_error_page("Can't move back any further...press any key to continue.",
+                  "Returning to Question 1...Press \"Get/Grade Question\"");
   record = 1;
   return 0;
 }

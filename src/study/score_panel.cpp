@@ -1,6 +1,7 @@
 // The score panel of the control window: the tally of the run.
+#include "study/score_panel.h"
+
 #include "bank/globals.h"
-#include "study/grading.h"
 
 namespace {
 
@@ -10,7 +11,7 @@ constexpr uint32_t kScoreFormat = VCN_FLOAT | VC_DEFAULT_OUT;  // fraction dropp
 
 }  // namespace
 
-void DrawScorePanel() {
+void draw_score_panel() {
   vcAtSay(1, 52, kRule);
   vcAtSay(2, 53, "Questions answered");
   vcAtSayNum(2, 72, &Total_questions_answered, "###", kCounterFormat);

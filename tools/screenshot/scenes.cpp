@@ -1,13 +1,16 @@
 #include "scenes.h"
 
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 
 #include "bank/globals.h"
-#include "bank/record.h"
+#include "record/bank_format.h"
 #include "screens/control_window.h"
+#include "screens/program.h"
+#include "support/control_cells.h"
 #include "toolkit/headless.h"
 #include "toolkit/vc.h"
 
@@ -16,24 +19,15 @@ namespace fs = std::filesystem;
 namespace vekshot {
 namespace {
 
-// Screen cells of the control window's controls: interior row r, column c
-// lies at screen row r + 1, column c + 1.
-constexpr int kChoiceRow[4] = {3, 5, 7, 9};  // "( ) Choice n or X" from column 31
-constexpr int kChoiceCol = 32;
-constexpr int kGradeRow = 10, kGradeCol = 55;   // " Get/Grade Question "
-constexpr int kAuthorRow = 1, kAuthorCol = 55;  // " Author Info "
-constexpr int kEditRow = 10, kEditCol = 35;     // " Edit Data "
-constexpr int kNextRow = 8, kNextCol = 16;      // " NEXT> "
+using vktest::ScreenCell;
 
 // The right answer of question 1, read straight from the bank (0 when the
 // bank holds no whole record 1).
 int answer_of_question_1(const fs::path& bank) {
-  std::ifstream in(bank, std::ios::binary);
-  unsigned char bytes[kRecordSize];
-  in.seekg(kRecordSize);
-  if (!in.read(reinterpret_cast<char*>(bytes), kRecordSize)) return 0;
-  QuestionStructure q;
-  decode_record(bytes, q);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(bank.c_str(), "rb"),
+                                                           &std::fclose);
+  QuestionStructure q{};
+  if (!in || !read_record(in.get(), 1, q)) return 0;
   return q.answer;
 }
 
@@ -94,26 +88,34 @@ std::vector<Frame> shoot_frames(std::string_view scene, const fs::path& bank) {
     in.then(photo());
   } else if (scene == "wrong") {
     const int wrong = answer == 1 ? 2 : 1;
-    in.click(kChoiceRow[wrong - 1], kChoiceCol).click(kGradeRow, kGradeCol).then(photo());
+    const ScreenCell choice = vktest::kChoice[wrong];
+    in.click(choice.row, choice.col).click(vktest::kGrade.row, vktest::kGrade.col).then(photo());
     in.key(' ').key(' ');  // the explanation, then the page again
   } else if (scene == "info") {
-    in.click(kAuthorRow, kAuthorCol).then(photo()).key(0x1B);
+    in.click(vktest::kAuthorInfo.row, vktest::kAuthorInfo.col).then(photo()).key(0x1B);
   } else if (scene == "editor") {
-    in.click(kEditRow, kEditCol).then(photo());
+    in.click(vktest::kEditData.row, vktest::kEditData.col).then(photo());
   } else if (scene == "round") {
     // The second subject, picked in the list, and its first question.
-    in.then(photo(1.2)).key(vckey.down).then(photo()).click(kNextRow, kNextCol).then(photo(1.2));
+    in.then(photo(1.2))
+        .key(vckey.down)
+        .then(photo())
+        .click(vktest::kNext.row, vktest::kNext.col)
+        .then(photo(1.2));
     // What comes next depends on the question NEXT> landed on, the program's
     // current record.
     in.then([&in, &photo] {
       const int right = Question.answer;
       if (right < 1 || right > 4) return;  // no right choice to show: the round stops short
       const int wrong = right == 1 ? 2 : 1;
-      in.click(kChoiceRow[wrong - 1], kChoiceCol).then(photo());
-      in.click(kGradeRow, kGradeCol).then(photo(1.2));  // the correction and the prompt
-      in.key(' ').then(photo(1.5));                     // the explanation
-      in.key(' ').click(kChoiceRow[right - 1], kChoiceCol).then(photo());
-      in.click(kGradeRow, kGradeCol).then(photo(1.5)).key(' ');  // the praise, 1 of 2
+      in.click(vktest::kChoice[wrong].row, vktest::kChoice[wrong].col).then(photo());
+      in.click(vktest::kGrade.row, vktest::kGrade.col)
+          .then(photo(1.2));         // the correction and the prompt
+      in.key(' ').then(photo(1.5));  // the explanation
+      in.key(' ').click(vktest::kChoice[right].row, vktest::kChoice[right].col).then(photo());
+      in.click(vktest::kGrade.row, vktest::kGrade.col)
+          .then(photo(1.5))
+          .key(' ');  // the praise, 1 of 2
     });
   } else {
     throw std::invalid_argument("unknown scene: " + std::string(scene));

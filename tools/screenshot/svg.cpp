@@ -126,8 +126,9 @@ std::string svg_cells(const Screen& screen) {
         if (i > c) xs += ' ';
         xs += number(i * kCellWidth);
       }
-      out += "<text x=\"" + xs + "\" y=\"" + number(r * kCellHeight + kBaseline) + "\" fill=\"" +
-             dos_colour(fg) + "\">" + text + "</text>\n";
+      out.append("<text x=\"").append(xs).append("\" y=\"");
+      out.append(number(r * kCellHeight + kBaseline)).append("\" fill=\"").append(dos_colour(fg));
+      out.append("\">").append(text).append("</text>\n");
       c = end;
     }
   }

@@ -62,19 +62,18 @@ int main(int argc, char** argv) {
       into = argv[++i];
       return true;
     };
-    fs::path s;
     if (a == "--help" || a == "-h") {
       usage(std::cout);
       return 0;
-    } else if (a == "--bank" && value(bank)) {
-    } else if (a == "-o" && value(out)) {
-    } else if (a == "--all" && value(all)) {
-    } else if (a == "--scene" && value(s)) {
-      scene = s.string();
-    } else {
+    }
+    fs::path s;
+    const bool taken = (a == "--bank" && value(bank)) || (a == "-o" && value(out)) ||
+                       (a == "--all" && value(all)) || (a == "--scene" && value(s));
+    if (!taken) {
       usage(std::cerr);
       return 2;
     }
+    if (a == "--scene") scene = s.string();
   }
   if (scene.empty() == all.empty()) {
     usage(std::cerr);

@@ -150,9 +150,12 @@ class Importer {
       const bool known =
           std::find(kNumberKeys.begin(), kNumberKeys.end(), key) != kNumberKeys.end() ||
           std::find(kTextKeys.begin(), kTextKeys.end(), key) != kTextKeys.end();
-      if (!known) throw Failure(at(item.first.Mark()) + name + ": unknown key '" + key + "'");
+      if (!known)
+        throw Failure(
+            at(item.first.Mark()).append(name).append(": unknown key '").append(key).append("'"));
       if (!fields.emplace(key, item.second).second)
-        throw Failure(at(item.first.Mark()) + name + ": '" + key + "' twice");
+        throw Failure(
+            at(item.first.Mark()).append(name).append(": '").append(key).append("' twice"));
     }
     auto field = [&](const char* key) -> const YAML::Node& {
       const auto it = fields.find(key);

@@ -11,7 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "bank/record.h"
+#include "record/bank_format.h"
+#include "record/record.h"
 
 namespace vekbank {
 
@@ -25,10 +26,7 @@ class Failure : public std::runtime_error {
 using Bank = std::vector<unsigned char>;
 
 // Records 0 to 306: a bank the program can read every question of.
-inline constexpr int kHighestQuestion = 306;
 inline constexpr int kBankRecords = kHighestQuestion + 1;
-// The longest text the question editor takes.
-inline constexpr int kEditorTextSize = 498;
 
 // The six texts of a record in the order an entry lists them, with their YAML keys.
 inline constexpr std::array<const char*, 6> kTextKeys = {"question", "choice1", "choice2",

@@ -359,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, VekbankSignal,
 Bank fullest_bank() {
   std::vector<FixtureQuestion> questions;
   const std::string longest(kTextSize - 1, '\xB0');
-  for (int n = 0; n <= vekbank::kHighestQuestion; ++n)
+  for (int n = 0; n <= kHighestQuestion; ++n)
     questions.push_back({.number = n,
                          .text = longest,
                          .explanation = longest,

@@ -267,7 +267,7 @@ TEST(VekbankCli, ExitStatusesAndMessages) {
   const struct {
     std::string args;
     int status;
-    std::string out, err;  // expected substrings
+    std::string out, err;  // expected substrings; empty: nothing at all
   } cases[] = {
       {"--help", 0, "vekbank import FILE -o BANK", ""},
       {"help", 0, "questions:", ""},
@@ -286,8 +286,13 @@ TEST(VekbankCli, ExitStatusesAndMessages) {
     SCOPED_TRACE(c.args);
     const ToolRun run = tool(c.args);
     EXPECT_EQ(run.status, c.status) << run.err;
-    EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
-    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+    for (const auto& [got, want] : {std::pair(run.out, c.out), std::pair(run.err, c.err)}) {
+      if (want.empty()) {
+        EXPECT_EQ(got, "");
+      } else {
+        EXPECT_NE(got.find(want), std::string::npos) << got;
+      }
+    }
   }
 }
 
