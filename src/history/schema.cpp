@@ -3,9 +3,11 @@
 namespace vkhistory {
 namespace {
 
-// Version 1. Banks by canonical path; attempts and memory states refer to them by id.
-// Record hashes are stored as their 64 bits in a signed integer. marks holds
-// choice i + 1 in bit i.
+// Version 1. Banks by canonical path; the other tables refer to them by id.
+// Record hashes are stored as their 64 bits in a signed integer. attempts is
+// the log of every grade (marks: choice i + 1 in bit i); latest_results sums
+// it up per question content, kept in step by every grade, so start-up reads
+// one row per question however long the history.
 static_assert(kSchemaVersion == 1, "the tables below are version 1");
 constexpr const char* kCreateTables = R"sql(
 CREATE TABLE banks (
@@ -22,7 +24,16 @@ CREATE TABLE attempts (
   correct INTEGER NOT NULL CHECK (correct IN (0, 1)),
   graded_at INTEGER NOT NULL
 ) STRICT;
-CREATE INDEX attempts_by_question ON attempts(bank, number, record_hash);
+CREATE INDEX attempts_by_bank ON attempts(bank);
+CREATE TABLE latest_results (
+  bank INTEGER NOT NULL REFERENCES banks(id),
+  number INTEGER NOT NULL,
+  record_hash INTEGER NOT NULL,
+  attempts INTEGER NOT NULL,
+  correct INTEGER NOT NULL CHECK (correct IN (0, 1)),
+  graded_at INTEGER NOT NULL,
+  PRIMARY KEY (bank, number, record_hash)
+) STRICT, WITHOUT ROWID;
 CREATE TABLE memory (
   bank INTEGER NOT NULL REFERENCES banks(id),
   number INTEGER NOT NULL,

@@ -72,7 +72,6 @@ class Use {
   int64_t int64_at(int column) const { return sqlite3_column_int64(stmt_, column); }
   double double_at(int column) const { return sqlite3_column_double(stmt_, column); }
   std::string text_at(int column) const;
-  bool null_at(int column) const { return sqlite3_column_type(stmt_, column) == SQLITE_NULL; }
 
  private:
   sqlite3_stmt* stmt_;

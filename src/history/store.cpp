@@ -32,15 +32,21 @@ constexpr const char* kUpsertMemory =
     ", ?2, ?3, ?4, ?5, ?6, ?6) "
     "ON CONFLICT(bank, number, record_hash) DO UPDATE SET "
     "difficulty = excluded.difficulty, stability = excluded.stability, day = excluded.day";
-// SQLite takes the bare columns from the row that holds MAX(id): the latest
-// recorded, whatever the clock said.
+constexpr const char* kUpsertLatest =
+    "INSERT INTO latest_results(bank, number, record_hash, attempts, correct, graded_at) "
+    "VALUES (" BANK_ID
+    ", ?2, ?3, 1, ?4, ?5) "
+    "ON CONFLICT(bank, number, record_hash) DO UPDATE SET "
+    "attempts = attempts + 1, correct = excluded.correct, graded_at = excluded.graded_at";
 constexpr const char* kLatest =
-    "SELECT number, record_hash, correct, graded_at, MAX(id), COUNT(*) FROM attempts "
-    "WHERE bank = " BANK_ID " GROUP BY number, record_hash";
+    "SELECT number, record_hash, correct, graded_at, attempts FROM latest_results "
+    "WHERE bank = " BANK_ID;
 constexpr const char* kMemory =
     "SELECT number, record_hash, difficulty, stability, day, first_day FROM memory "
     "WHERE bank = " BANK_ID;
-constexpr const char* kLastStudied = "SELECT MAX(graded_at) FROM attempts WHERE bank = " BANK_ID;
+// The latest recorded, whatever the clock said.
+constexpr const char* kLastStudied =
+    "SELECT graded_at FROM attempts WHERE bank = " BANK_ID " ORDER BY id DESC LIMIT 1";
 constexpr const char* kAttemptCount = "SELECT COUNT(*) FROM attempts WHERE bank = " BANK_ID;
 constexpr const char* kFirstGraded =
     "SELECT COUNT(*) FROM memory WHERE bank = " BANK_ID " AND first_day = ?2";
@@ -164,6 +170,7 @@ Result<HistoryStore> HistoryStore::open(const std::filesystem::path& file) {
       {&s.rollback, "ROLLBACK"},
       {&s.insert_bank, kInsertBank},
       {&s.insert_attempt, kInsertAttempt},
+      {&s.upsert_latest, kUpsertLatest},
       {&s.upsert_memory, kUpsertMemory},
       {&s.latest, kLatest},
       {&s.memory, kMemory},
@@ -190,6 +197,8 @@ std::optional<std::string> HistoryStore::record_attempt(const Attempt& attempt,
   // this wait (up to the busy timeout) instead of failing midway.
   if (sqlite::run(statements_.begin) != SQLITE_OK) return failure("cannot record the grade");
   sqlite::Transaction transaction(statements_.commit, statements_.rollback);
+  const int64_t right = is_right(attempt.marks, attempt.answer);
+  const int64_t hash = stored(attempt.record_hash);
 
   if (sqlite::Use use(statements_.insert_bank); use.bind(1, attempt.bank).step() != SQLITE_DONE) {
     return failure("cannot record the grade");
@@ -198,18 +207,27 @@ std::optional<std::string> HistoryStore::record_attempt(const Attempt& attempt,
     sqlite::Use use(statements_.insert_attempt);
     use.bind(1, attempt.bank)
         .bind(2, int64_t{attempt.number})
-        .bind(3, stored(attempt.record_hash))
+        .bind(3, hash)
         .bind(4, marks_bits(attempt.marks))
         .bind(5, int64_t{attempt.answer})
-        .bind(6, int64_t{is_right(attempt.marks, attempt.answer)})
+        .bind(6, right)
         .bind(7, attempt.time);
+    if (use.step() != SQLITE_DONE) return failure("cannot record the grade");
+  }
+  {
+    sqlite::Use use(statements_.upsert_latest);
+    use.bind(1, attempt.bank)
+        .bind(2, int64_t{attempt.number})
+        .bind(3, hash)
+        .bind(4, right)
+        .bind(5, attempt.time);
     if (use.step() != SQLITE_DONE) return failure("cannot record the grade");
   }
   if (new_state) {
     sqlite::Use use(statements_.upsert_memory);
     use.bind(1, attempt.bank)
         .bind(2, int64_t{attempt.number})
-        .bind(3, stored(attempt.record_hash))
+        .bind(3, hash)
         .bind(4, new_state->difficulty)
         .bind(5, new_state->stability)
         .bind(6, int64_t{new_state->day});
@@ -227,7 +245,7 @@ Result<std::vector<LatestResult>> HistoryStore::latest_results(const std::string
   while ((rc = use.step()) == SQLITE_ROW) {
     results.push_back(LatestResult{static_cast<int16_t>(use.int64_at(0)),
                                    hash_from(use.int64_at(1)), use.int64_at(2) != 0,
-                                   use.int64_at(3), use.int64_at(5)});
+                                   use.int64_at(3), use.int64_at(4)});
   }
   if (rc != SQLITE_DONE) return Error{failure("cannot read the latest results")};
   // In unsigned hash order, the order find_latest searches in.
@@ -257,8 +275,9 @@ Result<std::vector<MemoryEntry>> HistoryStore::memory(const std::string& bank) c
 
 Result<std::optional<int64_t>> HistoryStore::last_studied(const std::string& bank) const {
   sqlite::Use use(statements_.last_studied);
-  if (use.bind(1, bank).step() != SQLITE_ROW) return Error{failure("cannot read the history")};
-  if (use.null_at(0)) return std::optional<int64_t>();
+  const int rc = use.bind(1, bank).step();
+  if (rc == SQLITE_DONE) return std::optional<int64_t>();  // never studied
+  if (rc != SQLITE_ROW) return Error{failure("cannot read the history")};
   return std::optional<int64_t>(use.int64_at(0));
 }
 

@@ -95,7 +95,7 @@ class HistoryStore {
  private:
   struct Statements {
     sqlite::Statement begin, commit, rollback;
-    sqlite::Statement insert_bank, insert_attempt, upsert_memory;
+    sqlite::Statement insert_bank, insert_attempt, upsert_latest, upsert_memory;
     sqlite::Statement latest, memory, last_studied, attempt_count, first_graded, attempts;
   };
 
