@@ -436,6 +436,7 @@ TEST_F(StoreTest, AFullDiskFailsTheGradeAndKeepsTheRest) {
 
   HistoryStore store = open_store();
   EXPECT_EQ(store.attempt_count(kBank).value(), recorded);
+  EXPECT_EQ(store.latest_results(kBank).value().size(), size_t(recorded));
   EXPECT_EQ(store.memory(kBank).value().size(), size_t(recorded - 1));
 }
 
