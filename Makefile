@@ -22,7 +22,8 @@ fuzz:
 clean:
 	rm -rf build build-asan build-fuzz
 
-# Pictures of the program's screens for the README, from the sample bank.
+# Pictures of the program's screens for the README, from the sample bank: the
+# stills and the animated study round.
 .PHONY: screenshots
 screenshots: build
 	./build/tools/screenshot/vekshot --bank build/data/vekdata --all docs/screenshots

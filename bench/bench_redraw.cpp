@@ -26,13 +26,13 @@ VCWIN build_screen(bool with_box) {
   for (int r = 0; r < 30; ++r) vcWinAtSay(q, r, 2, std::string(70, 'a' + r % 26));
   VCWIN ctl = vcCreateWin(nullptr, 0, 0, 11, 79, " VEK Study Guide ", 0, 0, 0, vcStdBorder(),
                           vcColorFromID(4), 101, nullptr);
-  vcListBoxX(ctl, 1, 1, 23, 3, g_items, 0x100002, &g_subject, nullptr, "Select", "", nullptr,
-             vcBorderFromID(1));
+  vcListBoxX(ctl, 1, 1, 23, 3, g_items, VCO_GROUP | VCO_LIST_VSCROLL, &g_subject, nullptr, "Select",
+             "", nullptr, vcBorderFromID(1));
   for (int i = 0; i < 4; ++i)
-    vcRadioBtn(2 + 2 * i, 30, "Choice 1 or A", nullptr, 0x40002, &g_marks[i]);
+    vcRadioBtn(2 + 2 * i, 30, "Choice 1 or A", nullptr, VCO_GROUP | VCO_ON_PRESS, &g_marks[i]);
   for (int i = 0; i < 9; ++i)
-    vcPushBtnX(ctl, i < 3 ? 0 : 9, 4 + 8 * (i % 9), " Button ", no_op, 0x20002, nullptr, "Status",
-               "", nullptr);
+    vcPushBtnX(ctl, i < 3 ? 0 : 9, 4 + 8 * (i % 9), " Button ", no_op, VCO_GROUP | VCO_ON_RELEASE,
+               nullptr, "Status", "", nullptr);
   vcStatOpen(24, 0, 24, 79, "", 0, 1, nullptr);
   vcStartForm(ctl, nullptr);
   if (with_box)

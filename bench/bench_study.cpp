@@ -7,6 +7,7 @@
 
 #include "bank/globals.h"
 #include "screens/control_window.h"
+#include "screens/program.h"
 #include "screens/question_page.h"
 #include "study/grading.h"
 #include "study/navigation.h"
@@ -48,7 +49,7 @@ vk::HeadlessBackend& StartProgram() {
   reset_globals();
   vk::HeadlessBackend& input = vk::use_headless();
   vcStart(0);
-  OpenQuestionWindow();
+  open_question_window();
   MainControlForm();
   vcProcessEvents();
   return input;

@@ -14,6 +14,7 @@
 #include "bank/globals.h"
 #include "fuzz_support.h"
 #include "screens/control_window.h"
+#include "screens/program.h"
 #include "toolkit/headless.h"
 
 namespace {

@@ -7,41 +7,18 @@
 #include <cstdio>
 
 #include "bank/globals.h"
+#include "bank/search.h"
+#include "record/bank_format.h"
 
 namespace {
 
 constexpr const char* kNoBank = "Data file corrupt or missing...or can't run from CD.";
 constexpr const char* kNotValid = "Not a valid question number!";
 constexpr const char* kPressPrevNext = "Press the appropriate PREV or NEXT pushbutton";
-constexpr const char* kEighteenBlanks = "                  ";
 
 bool save_succeeded = false;
 
-void clear_marks() {
-  button1 = button2 = button3 = button4 = 0;
-}
-
 }  // namespace
-
-// Record n lies at n x 3004. The product is formed in 32 bits (a 16-bit one
-// overflows from question 11 on); the signed value positions the stream, so a
-// negative question number lies before the start of the file and fails.
-long record_offset(int16_t number) {
-  const int32_t offset = static_cast<int32_t>(number) * kRecordSize;
-  record_length = static_cast<uint32_t>(offset);
-  return static_cast<long>(offset);
-}
-
-bool read_record(std::FILE* stream, int16_t number, QuestionStructure& out) {
-  // Read into bytes first: the record's integers are little-endian whatever the host.
-  unsigned char bytes[kRecordSize];
-  if (std::fseek(stream, record_offset(number), SEEK_SET) != 0 ||
-      std::fread(bytes, kRecordSize, 1, stream) != 1) {
-    return false;
-  }
-  decode_record(bytes, out);
-  return true;
-}
 
 int ReadData() {
   vcWinErase(win, vc.bg * vc.black);
@@ -52,7 +29,7 @@ int ReadData() {
     clear_marks();
     return -1;
   }
-  if (read_record(fp, record, Question)) {
+  if (read_record(fp, record, Question, &record_length)) {
     std::fclose(fp);
     fp = nullptr;
     return 0;
@@ -67,13 +44,14 @@ int ReadData() {
   std::fclose(fp);
   fp = nullptr;
   // Blanks part of the search message line of the current (control) window.
-  vcAtSay(6, 6, kEighteenBlanks);
+  vcAtSay(kSearchLineRow, 6, kSearchLineBlanks.substr(0, 18));
   return -1;
 }
 
 int SaveData_B() {
   save_succeeded = false;
   const long offset = record_offset(record);
+  record_length = static_cast<uint32_t>(offset);
   // Update an existing bank only: never create it, never truncate it.
   fp = std::fopen(kBankFile, "r+b");
   if (fp == nullptr) return 0;

@@ -3,7 +3,7 @@
 
 int16_t record = 1;
 int16_t num1 = 1;
-const int16_t maximum_question_number = 306;
+const int16_t maximum_question_number = kHighestQuestion;
 int16_t SavedQuestionValue = 0;
 int16_t Not_Completed = 1;
 int16_t file_error = 0;
@@ -23,12 +23,13 @@ VCWIN help = nullptr;
 VCOBJ rb1_obj = nullptr, rb2_obj = nullptr, rb3_obj = nullptr, rb4_obj = nullptr;
 
 VCLBOXITEM Subjects[5] = {
-    {" CORE ", nullptr},
-    {" TYPE I QUESTIONS", nullptr},
-    {" TYPE II QUESTIONS", nullptr},
-    {" TYPE III QUESTIONS", nullptr},
-    {nullptr, nullptr},
+    {kSubjectNames[0], nullptr}, {kSubjectNames[1], nullptr}, {kSubjectNames[2], nullptr},
+    {kSubjectNames[3], nullptr}, {nullptr, nullptr},
 };
+
+void clear_marks() {
+  button1 = button2 = button3 = button4 = 0;
+}
 
 void reset_globals() {
   record = 1;
@@ -39,7 +40,7 @@ void reset_globals() {
   Total_questions_answered = 0;
   Total_questions_correct = 0;
   Total_score = 0.0f;
-  button1 = button2 = button3 = button4 = 0;
+  clear_marks();
   Question = QuestionStructure{};
   record_length = 0;
   // No stream stays open between two calls, so these only forget a handle.

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "bank/record.h"
+#include "record/bank_format.h"
+#include "record/record.h"
 #include "toolkit/vc.h"
 
 extern int16_t record;                         // current question number, starts at 1
@@ -29,13 +30,15 @@ extern VCWIN help;                    // the information box while it is open
 extern VCOBJ rb1_obj, rb2_obj, rb3_obj, rb4_obj;  // the four choice radio buttons
 extern VCLBOXITEM Subjects[5];
 
-// The bank file's name, looked up in the current directory.
-inline constexpr const char* kBankFile = "vekdata";
-
-// The IDs by which the procedures find the program's windows (vcWinFromID).
+// The IDs by which the procedures find the program's windows (vcWinFromID)
+// and the Quit button (vcObjFromID).
 inline constexpr int kControlWindowId = 101;
 inline constexpr int kQuestionWindowId = 102;
 inline constexpr int kEditWindowId = 103;
+inline constexpr int kQuitButtonId = 201;
+
+// Unmarks the four choices (the radio buttons show it once redrawn).
+void clear_marks();
 
 // Puts every global back to its initial value (a fresh run in the same process).
 void reset_globals();

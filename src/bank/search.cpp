@@ -4,55 +4,54 @@
 
 #include <cstdio>
 
-#include "bank/bank_file.h"
 #include "bank/globals.h"
+#include "record/bank_format.h"
 #include "screens/control_window.h"
 
 namespace {
 
-constexpr const char* kBlankLine = "                        ";  // 24: the whole message line
 constexpr const char* kNotFound = "No more questions found!";
 constexpr const char* kFound = "Question     found!";
 
 // Reads record `record` into Question; false when it could not be read whole,
 // which makes it a record of no subject.
-bool ProbeRecord() {
+bool probe_record() {
   fp = std::fopen(kBankFile, "rb");
   if (fp == nullptr) return false;
-  const bool whole = read_record(fp, record, Question);
+  const bool whole = read_record(fp, record, Question, &record_length);
   std::fclose(fp);
   fp = nullptr;
   return whole;
 }
 
-bool ProbeMatches() {
-  return ProbeRecord() && Question.subject_number == num1;
+bool probe_matches() {
+  return probe_record() && Question.subject_number == num1;
 }
 
-void ShowFound() {
-  vcAtSay(6, 3, kFound);
+void show_found() {
+  vcAtSay(kSearchLineRow, kSearchLineCol, kFound);
   const int yellow_on_blue = (vc.blue * vc.bg + vc.bold) | vc.brown;
-  vcAtSayNumX(win, 6, 12, &record, "999", VCN_INT16, yellow_on_blue, VC_DEFAULT_OUT);
+  vcAtSayNumX(win, kSearchLineRow, 12, &record, "999", VCN_INT16, yellow_on_blue, VC_DEFAULT_OUT);
   RedrawButtons1();
 }
 
 }  // namespace
 
 int SearchForward() {
-  vcAtSay(6, 3, kBlankLine);
+  vcAtSay(kSearchLineRow, kSearchLineCol, kSearchLineBlanks);
   if (record >= maximum_question_number) {
     record = maximum_question_number;
-    vcAtSay(6, 3, kNotFound);
+    vcAtSay(kSearchLineRow, kSearchLineCol, kNotFound);
     return 0;
   }
   for (;;) {
     ++record;
-    if (ProbeMatches()) {
-      ShowFound();
+    if (probe_matches()) {
+      show_found();
       break;
     }
     if (record == maximum_question_number) {
-      vcAtSay(6, 3, kNotFound);
+      vcAtSay(kSearchLineRow, kSearchLineCol, kNotFound);
       break;
     }
   }
@@ -61,20 +60,20 @@ int SearchForward() {
 }
 
 int SearchBackward() {
-  vcAtSay(6, 3, kBlankLine);
+  vcAtSay(kSearchLineRow, kSearchLineCol, kSearchLineBlanks);
   if (record <= 1) {
     record = 1;
-    vcAtSay(6, 3, kNotFound);
+    vcAtSay(kSearchLineRow, kSearchLineCol, kNotFound);
     return 0;
   }
   for (;;) {
     --record;
-    if (ProbeMatches()) {
-      ShowFound();
+    if (probe_matches()) {
+      show_found();
       break;
     }
     if (record == 1) {
-      vcAtSay(6, 3, kNotFound);
+      vcAtSay(kSearchLineRow, kSearchLineCol, kNotFound);
       break;
     }
   }

@@ -1,5 +1,13 @@
 // The searches for the next or previous question of the selected subject.
 #pragma once
 
+#include <string_view>
+
 int SearchForward();
 int SearchBackward();
+
+// The search message line: row 6 of the control window, columns 3 to 26.
+inline constexpr int kSearchLineRow = 6;
+inline constexpr int kSearchLineCol = 3;
+inline constexpr std::string_view kSearchLineBlanks = "                        ";
+static_assert(kSearchLineBlanks.size() == 24);

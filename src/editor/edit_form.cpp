@@ -6,8 +6,10 @@
 
 #include "bank/bank_file.h"
 #include "bank/globals.h"
+#include "record/bank_format.h"
 #include "screens/control_window.h"
 #include "study/grading.h"
+#include "study/key_wait.h"
 
 VCOBJ objSUBJNUM, objCORRECTANSWER, objQUESTIONTEXT, objCHOICE1, objCHOICE2, objCHOICE3, objCHOICE4,
     objEXPLANATION;
@@ -16,13 +18,30 @@ namespace {
 
 // Numeric fields: a stop of their own; a 16-bit variable; the first digit
 // typed after taking the focus replaces the value.
-constexpr uint32_t kFieldFlags = 0x10080002;
-constexpr uint32_t kEditorFlags = 2;
+constexpr uint32_t kFieldFlags = VCO_FIELD_INT16 | VCO_FIELD_REPLACE | VCO_GROUP;
+constexpr uint32_t kEditorFlags = VCO_GROUP;
 constexpr int kEditorWidth = 65;
 constexpr int kEditorHeight = 2;
-constexpr int kEditorCapacity = 498;
-constexpr uint32_t kButtonFlags = 0x20002;
+constexpr uint32_t kButtonFlags = VCO_GROUP | VCO_ON_RELEASE;
 constexpr const char* kEditorStatus = "Question text goes here..up to 498 characters";
+
+// The six text editors in form order, each under its label (the label one
+// row above the editor, one column further right).
+struct TextEditor {
+  int row;
+  const char* label;
+  char (QuestionStructure::*field)[kTextSize];
+  VCOBJ* handle;
+};
+
+const TextEditor kTextEditors[] = {
+    {3, "Question Text", &QuestionStructure::Question_text, &objQUESTIONTEXT},
+    {6, "Choice 1 or A", &QuestionStructure::Choice1, &objCHOICE1},
+    {9, "Choice 2 or B", &QuestionStructure::Choice2, &objCHOICE2},
+    {12, "Choice 3 or C", &QuestionStructure::Choice3, &objCHOICE3},
+    {15, "Choice 4 or D", &QuestionStructure::Choice4, &objCHOICE4},
+    {18, "Explanation", &QuestionStructure::Explanation, &objEXPLANATION},
+};
 
 // The name of a subject number; blank for a number the table has no name for.
 const char* subject_name(int16_t subject) {
@@ -31,7 +50,7 @@ const char* subject_name(int16_t subject) {
 }
 
 VCOBJ text_editor(VCWIN w, int row, char* field) {
-  return vcTextEdX(w, row, 6, kEditorWidth, kEditorHeight, field, kEditorCapacity, kEditorFlags,
+  return vcTextEdX(w, row, 6, kEditorWidth, kEditorHeight, field, kEditorTextCapacity, kEditorFlags,
                    nullptr, kEditorStatus, "", nullptr, vcBorderFromID(0));
 }
 
@@ -54,18 +73,12 @@ bool build_edit_form(VCWIN w) {
   objCORRECTANSWER = vcEntryFldX(w, 0, 71, &Question.answer, "9", kFieldFlags, nullptr,
                                  "Enter the correct answer number for this question", "", nullptr);
 
-  vcAtSay(2, 7, "Question Text");
-  objQUESTIONTEXT = text_editor(w, 3, Question.Question_text);
-  vcAtSay(5, 7, "Choice 1 or A");
-  objCHOICE1 = text_editor(w, 6, Question.Choice1);
-  vcAtSay(8, 7, "Choice 2 or B");
-  objCHOICE2 = text_editor(w, 9, Question.Choice2);
-  vcAtSay(11, 7, "Choice 3 or C");
-  objCHOICE3 = text_editor(w, 12, Question.Choice3);
-  vcAtSay(14, 7, "Choice 4 or D");
-  objCHOICE4 = text_editor(w, 15, Question.Choice4);
-  vcAtSay(17, 7, "Explanation");
-  objEXPLANATION = text_editor(w, 18, Question.Explanation);
+  bool editors = true;
+  for (const TextEditor& e : kTextEditors) {
+    vcAtSay(e.row - 1, 7, e.label);
+    *e.handle = text_editor(w, e.row, Question.*e.field);
+    editors = editors && *e.handle != nullptr;
+  }
 
   VCCOLOR buttons = vcColorFromID(14);
   VCOBJ finished = vcPushBtnX(w, 0, 2, " Finished ", MainForm, kButtonFlags, nullptr,
@@ -78,8 +91,7 @@ bool build_edit_form(VCWIN w) {
 
   vcAtSay(21, 9, "Text boxes are limited to 499 characters including spaces");
 
-  return number && objSUBJNUM && objCORRECTANSWER && objQUESTIONTEXT && objCHOICE1 && objCHOICE2 &&
-         objCHOICE3 && objCHOICE4 && objEXPLANATION && finished && save && clear;
+  return number && objSUBJNUM && objCORRECTANSWER && editors && finished && save && clear;
 }
 
 }  // namespace
@@ -98,36 +110,36 @@ int EditQuestion(VCOBJ obj) {
   }
 
   vcStartForm(win, nullptr);
-  if (obj != nullptr) vcEndForm(obj->win);
+  if (obj != nullptr) vcEndForm(vcObjWin(obj));
   return 0;
 }
 
 int MainForm(VCOBJ obj) {
   // The form is not ended: whatever was typed since the last Save is dropped.
-  vcSendMsg(VCM_CLOSE, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_CLOSE, vcObjWin(obj), 0, 0, 0);
   win = vcWinFromID(kControlWindowId);
   if (win != nullptr) vcSendMsg(VCM_STARTFORM, win, 0, 0, 0);
   return 0;
 }
 
 int SaveData_A(VCOBJ obj) {
-  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   SaveData_B();
   // A record that did not reach the bank must not pass for saved.
   if (!last_save_succeeded()) vcUrgentMsg(" Question not saved! Check the data file. ");
-  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_STARTFORM, vcObjWin(obj), 0, 0, 0);
   return 0;
 }
 
 int ClearWorkSheet(VCOBJ obj) {
   (void)obj;
   Question.answer = 0;
-  vcEmpty(Question.Question_text, kEditorCapacity);
-  vcEmpty(Question.Explanation, kEditorCapacity);
-  vcEmpty(Question.Choice1, kEditorCapacity);
-  vcEmpty(Question.Choice2, kEditorCapacity);
-  vcEmpty(Question.Choice3, kEditorCapacity);
-  vcEmpty(Question.Choice4, kEditorCapacity);
+  vcEmpty(Question.Question_text, kEditorTextCapacity);
+  vcEmpty(Question.Explanation, kEditorTextCapacity);
+  vcEmpty(Question.Choice1, kEditorTextCapacity);
+  vcEmpty(Question.Choice2, kEditorTextCapacity);
+  vcEmpty(Question.Choice3, kEditorTextCapacity);
+  vcEmpty(Question.Choice4, kEditorTextCapacity);
 
   VCWIN notice =
       vcWinOpenX(4, 10, 15, 65, "", VCW_SHADOW, 0, 0, vcBorderFromID(1), vcColorFromID(3));

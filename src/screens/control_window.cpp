@@ -11,13 +11,13 @@
 #include "screens/question_page.h"
 #include "study/grading.h"
 #include "study/navigation.h"
+#include "study/score_panel.h"
 
 namespace {
 
-constexpr int kQuitButtonId = 201;
-constexpr uint32_t kPushButtonFlags = 0x20002;   // own group, activate on release
-constexpr uint32_t kRadioButtonFlags = 0x40002;  // own group, activate on press
-constexpr uint32_t kListBoxFlags = 0x100002;     // own group, scroll bar in the frame
+constexpr uint32_t kPushButtonFlags = VCO_GROUP | VCO_ON_RELEASE;
+constexpr uint32_t kRadioButtonFlags = VCO_GROUP | VCO_ON_PRESS;
+constexpr uint32_t kListBoxFlags = VCO_GROUP | VCO_LIST_VSCROLL;
 
 struct PushButton {
   int row, col;
@@ -68,10 +68,10 @@ int MainControlForm() {
     last = vcPushBtnX(control, b.row, b.col, b.label, b.handler, kPushButtonFlags, nullptr,
                       b.status, "DATA_ENTRY", nullptr);
   }
-  last->id = kQuitButtonId;
+  vcSetObjID(last, kQuitButtonId);
 
   vcStatOpen(24, 0, 24, 79, "", 0, 1, nullptr);
-  vcSetHelpHandler(HelpBox);
+  vcSetHelpHandler(show_help_box);
 
   Get_a_Question(last);
 
@@ -80,15 +80,15 @@ int MainControlForm() {
 }
 
 int Get_a_Question(VCOBJ obj) {
-  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   file_error = 0;
   if (record >= 1 && record <= maximum_question_number) {
     SavedQuestionValue = record;
     Not_Completed = TRUE;
-    WriteToWindow(obj->win);
+    WriteToWindow(vcObjWin(obj));
   }
-  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
-  DrawScorePanel();
+  vcSendMsg(VCM_STARTFORM, vcObjWin(obj), 0, 0, 0);
+  draw_score_panel();
   return 0;
 }
 

@@ -5,7 +5,6 @@
 
 #include "toolkit/vc.h"
 
-int vekstudy_main();  // main's steps, on whatever back end is installed
 int MainControlForm();
 int Get_a_Question(VCOBJ obj);
 int DataInpFilter(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p3);

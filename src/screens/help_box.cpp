@@ -4,6 +4,7 @@
 
 #include "bank/globals.h"
 #include "study/grading.h"
+#include "study/key_wait.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ const KeyLine kKeyLines[] = {
 
 }  // namespace
 
-int HelpBox(std::string_view, VCOBJ focused) {
+int show_help_box(std::string_view, VCOBJ focused) {
   // The lines describe the control window only; elsewhere F1 stays quiet.
-  if (focused == nullptr || focused->win == nullptr || focused->win->id != kControlWindowId) {
+  if (vcWinID(vcObjWin(focused)) != kControlWindowId) {
     return 0;
   }
   VCWIN box = vcWinOpenX(kTop, kLeft, kBottom, kRight, " Keys ", VCW_SHADOW, 0, 0,

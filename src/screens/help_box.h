@@ -5,4 +5,4 @@
 
 #include "toolkit/vc.h"
 
-int HelpBox(std::string_view topic, VCOBJ focused);
+int show_help_box(std::string_view topic, VCOBJ focused);

@@ -5,6 +5,7 @@
 #include "author_config.h"
 #include "bank/globals.h"
 #include "study/grading.h"
+#include "study/key_wait.h"
 
 int AuthorInfo(VCOBJ) {
   help = vcWinOpenX(2, 5, 16, 70, " Information ", VCW_SHADOW, 0, 0, vcBorderFromID(1),

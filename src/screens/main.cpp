@@ -1,5 +1,5 @@
 // The program on the terminal.
-#include "screens/control_window.h"
+#include "screens/program.h"
 #include "toolkit/backend.h"
 #include "toolkit/terminal/terminal_backend.h"
 

@@ -1,17 +1,18 @@
 // The run: start the toolkit, build the screen, hand over to the event loop.
+#include "screens/program.h"
+
 #include "bank/globals.h"
 #include "screens/control_window.h"
-#include "screens/question_page.h"
 
-void OpenQuestionWindow() {
+void open_question_window() {
   win = vcWinOpenX(12, 1, 23, 79, "", VCW_VSCROLL, 30, 76, vcStdBorder(), vcColorFromID(1));
   // vcWinOpenX takes no ID; the other procedures find this window by it.
-  win->id = kQuestionWindowId;
+  vcSetWinID(win, kQuestionWindowId);
 }
 
 int vekstudy_main() {
-  vcStart(0);
-  OpenQuestionWindow();
+  if (vcStart(0) != 0) vcTerror("%s", vcStartError());
+  open_question_window();
   MainControlForm();
   vcProcessEvents();
 

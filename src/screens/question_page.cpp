@@ -7,6 +7,7 @@
 
 #include "bank/bank_file.h"
 #include "bank/globals.h"
+#include "record/bank_format.h"
 #include "screens/control_window.h"
 
 namespace {
@@ -73,30 +74,10 @@ int Count_Questions() {
 
   qp = std::fopen(kBankFile, "rb");
   if (qp != nullptr) {
-    // This scan runs with every page. The records lie one after the other, so
-    // the stream is repositioned only when it is not already at the record,
-    // and a larger buffer takes the bank in a few reads.
+    // This scan runs with every page: a larger buffer takes the bank in a few reads.
     std::array<char, 32 * 1024> buffer;
     std::setvbuf(qp, buffer.data(), _IOFBF, buffer.size());
-    long at = -1;  // where the stream stands, -1 when unknown
-    for (int16_t count = 1; count <= maximum_question_number; ++count) {
-      const long offset = record_offset(count);
-      if (at != offset) {
-        if (std::fseek(qp, offset, SEEK_SET) != 0) {
-          at = -1;
-          continue;
-        }
-        at = offset;
-      }
-      unsigned char bytes[kRecordSize];
-      if (std::fread(bytes, kRecordSize, 1, qp) != 1) {
-        at = -1;
-        continue;
-      }
-      at += kRecordSize;
-      decode_record(bytes, tmp_Question);
-      if (tmp_Question.subject_number == num1) ++questions_sum;
-    }
+    questions_sum = count_subject_questions(qp, num1, tmp_Question, &record_length);
     std::fclose(qp);
     qp = nullptr;
   }

@@ -3,8 +3,11 @@
 #include "study/grading.h"
 
 #include "bank/globals.h"
+#include "bank/search.h"
 #include "screens/control_window.h"
 #include "screens/question_page.h"
+#include "study/key_wait.h"
+#include "study/score_panel.h"
 
 namespace {
 
@@ -21,17 +24,13 @@ const ChoiceTexts kChoiceTexts[4] = {
     {"Choice 4 selected", "Very good! You're correct!", "I'm afraid number 4 is the wrong choice."},
 };
 
-void ClearMarks() {
-  button1 = button2 = button3 = button4 = 0;
-}
-
-bool Marked(int n) {
+bool marked(int n) {
   const int16_t marks[4] = {button1, button2, button3, button4};
   return marks[n - 1] != 0;
 }
 
 // The division is done in extended precision and only then rounded to the float.
-float Percentage(int16_t correct, int16_t answered) {
+float percentage(int16_t correct, int16_t answered) {
   return static_cast<float>(static_cast<long double>(correct) / static_cast<long double>(answered) *
                             static_cast<long double>(100.0f));
 }
@@ -45,14 +44,14 @@ int Grade_Question(VCOBJ obj) {
   const int light_blue = (vc.bg * vc.black + vc.bold) | vc.blue;
   const int light_cyan = (vc.bg * vc.black + vc.bold) | vc.cyan;
 
-  vcAtSay(6, 3, "                        ");
-  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
+  vcAtSay(kSearchLineRow, kSearchLineCol, kSearchLineBlanks);
+  vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   win = vcWinFromID(kQuestionWindowId);
 
   if (file_error != 0) {
     // The page on display was not read: there is nothing to grade.
     vcWinErase(win, -1);
-    ClearMarks();
+    clear_marks();
     RedrawButtons1();
   } else if (button1 == 0 && button2 == 0 && button3 == 0 && button4 == 0) {
     PrintQuestion();
@@ -61,26 +60,26 @@ int Grade_Question(VCOBJ obj) {
     // The texts of one position are written over each other, nothing erased
     // between them: the last one written wins, the tail of a longer one stays.
     for (int n = 1; n <= 4; ++n) {
-      if (Marked(n)) vcWinAtSay(win, 1, 16, kChoiceTexts[n - 1].selected);
+      if (marked(n)) vcWinAtSay(win, 1, 16, kChoiceTexts[n - 1].selected);
     }
     for (int n = 1; n <= 4; ++n) {
-      if (Marked(n) && Question.answer == n) {
+      if (marked(n) && Question.answer == n) {
         ++Total_questions_answered;
         ++Total_questions_correct;
         vcWinAtSayX(win, 1, 35, kChoiceTexts[n - 1].praise, green, VC_DEFAULT_OUT);
       }
     }
     for (int n = 1; n <= 4; ++n) {
-      if (Marked(n) && Question.answer != n) {
+      if (marked(n) && Question.answer != n) {
         AnswerISwrong = TRUE;
         ++Total_questions_answered;
         vcWinAtSayX(win, 1, 35, kChoiceTexts[n - 1].correction, red, VC_DEFAULT_OUT);
       }
     }
     if (Total_questions_correct != 0) {
-      Total_score = Percentage(Total_questions_correct, Total_questions_answered);
+      Total_score = percentage(Total_questions_correct, Total_questions_answered);
     }
-    DrawScorePanel();
+    draw_score_panel();
 
     vcWinMovePort(win, -14, 0);
     vcWinOn(win);
@@ -95,34 +94,34 @@ int Grade_Question(VCOBJ obj) {
     get_a_key();
 
     vcWinErase(win, -1);
-    ClearMarks();
+    clear_marks();
     RedrawButtons1();
     PrintQuestion();
   }
 
   win = vcWinFromID(kControlWindowId);
-  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_STARTFORM, vcObjWin(obj), 0, 0, 0);
   return 0;
 }
 
 int ResetChoice(VCOBJ obj) {
-  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
-  ClearMarks();
+  vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
+  clear_marks();
   RedrawButtons1();
-  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_STARTFORM, vcObjWin(obj), 0, 0, 0);
   return 0;
 }
 
 int ResetScore(VCOBJ obj) {
-  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   Total_questions_answered = 0;
   Total_questions_correct = 0;
   Total_score = 0.0f;
-  DrawScorePanel();
-  ClearMarks();
+  draw_score_panel();
+  clear_marks();
   RedrawButtons1();
   // The page stays; the restored number counts from the next page or command.
   record = SavedQuestionValue;
-  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_STARTFORM, vcObjWin(obj), 0, 0, 0);
   return 0;
 }

@@ -1,5 +1,7 @@
 // The wait for a key or a mouse press inside a handler.
-#include "study/grading.h"
+#include "study/key_wait.h"
+
+#include "toolkit/vc.h"
 
 int16_t get_a_key() {
   // Releases, drags and moves never end the wait; whatever ends it is

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kSearching = "                               Searching...";
 
 // The first navigation command of the run decides what Reset Score restores.
-void SaveFirstQuestionValue(int16_t value) {
+void save_first_question_value(int16_t value) {
   if (Not_Completed == TRUE) {
     SavedQuestionValue = value;
     Not_Completed = FALSE;
@@ -21,11 +21,11 @@ void SaveFirstQuestionValue(int16_t value) {
 }
 
 // The status line shows it at once, before the first probe.
-void ShowSearching() {
+void show_searching() {
   vcStatSay(kSearching, (vc.blue * vc.bg) | vc.white | vc.bold);
 }
 
-int ShowErrorPage(const char* line1, const char* line2) {
+int show_error_page(const char* line1, const char* line2) {
   win = vcWinFromID(kQuestionWindowId);
   vcWinErase(win, vc.bg * vc.black);
   vcWinAtSay(win, 2, 2, line1);
@@ -39,68 +39,68 @@ int ShowErrorPage(const char* line1, const char* line2) {
 int GetNextQuestion(VCOBJ obj) {
   // Ending the form commits the highlighted subject into num1 and keeps the
   // other controls still while the search runs.
-  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   file_error = 0;
-  SaveFirstQuestionValue(record);
+  save_first_question_value(record);
   if (record > maximum_question_number) {
-    NextQuestionError(obj->win);
+    NextQuestionError(vcObjWin(obj));
     RedrawButtons1();
   } else {
-    ShowSearching();
+    show_searching();
     SearchForward();
-    WriteToWindow(obj->win);
+    WriteToWindow(vcObjWin(obj));
   }
-  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_STARTFORM, vcObjWin(obj), 0, 0, 0);
   return 0;
 }
 
 int GetPrevQuestion(VCOBJ obj) {
-  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   file_error = 0;
-  SaveFirstQuestionValue(record);
+  save_first_question_value(record);
   if (record >= 1) {
-    ShowSearching();
+    show_searching();
     SearchBackward();
-    WriteToWindow(obj->win);
+    WriteToWindow(vcObjWin(obj));
   } else {
-    PrevQuestionError(obj->win);
+    PrevQuestionError(vcObjWin(obj));
     RedrawButtons1();
   }
-  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_STARTFORM, vcObjWin(obj), 0, 0, 0);
   return 0;
 }
 
 int GetFirstQuestion(VCOBJ obj) {
-  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   file_error = 0;
-  SaveFirstQuestionValue(0);
+  save_first_question_value(0);
   // From 0 the backward search reads nothing and lands on question 1.
   record = 0;
   SearchBackward();
-  WriteToWindow(obj->win);
-  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
+  WriteToWindow(vcObjWin(obj));
+  vcSendMsg(VCM_STARTFORM, vcObjWin(obj), 0, 0, 0);
   return 0;
 }
 
 int GetLastQuestion(VCOBJ obj) {
-  vcSendMsg(VCM_ENDFORM, obj->win, 0, 0, 0);
+  vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   file_error = 0;
-  SaveFirstQuestionValue(maximum_question_number);
+  save_first_question_value(maximum_question_number);
   record = maximum_question_number;
   SearchForward();
-  WriteToWindow(obj->win);
-  vcSendMsg(VCM_STARTFORM, obj->win, 0, 0, 0);
+  WriteToWindow(vcObjWin(obj));
+  vcSendMsg(VCM_STARTFORM, vcObjWin(obj), 0, 0, 0);
   return 0;
 }
 
 int NextQuestionError(VCWIN) {
-  return ShowErrorPage("Can't move forward any further...press the PREV key to continue.",
-                       "Or you may select a different catagory to study.");
+  return show_error_page("Can't move forward any further...press the PREV key to continue.",
+                         "Or you may select a different catagory to study.");
 }
 
 int PrevQuestionError(VCWIN) {
-  ShowErrorPage("Can't move back any further...press any key to continue.",
-                "Returning to Question 1...Press \"Get/Grade Question\"");
+  show_error_page("Can't move back any further...press any key to continue.",
+                  "Returning to Question 1...Press \"Get/Grade Question\"");
   record = 1;
   return 0;
 }

@@ -1,16 +1,17 @@
 // The score panel of the control window: the tally of the run.
+#include "study/score_panel.h"
+
 #include "bank/globals.h"
-#include "study/grading.h"
 
 namespace {
 
 constexpr const char* kRule = "_______________________";  // 23 columns, 52 to 74
-constexpr uint32_t kCounterFormat = 0x10008000;           // 16-bit integer
-constexpr uint32_t kScoreFormat = 0x40008000;             // float, fraction dropped
+constexpr uint32_t kCounterFormat = VCN_INT16 | VC_DEFAULT_OUT;
+constexpr uint32_t kScoreFormat = VCN_FLOAT | VC_DEFAULT_OUT;  // fraction dropped
 
 }  // namespace
 
-void DrawScorePanel() {
+void draw_score_panel() {
   vcAtSay(1, 52, kRule);
   vcAtSay(2, 53, "Questions answered");
   vcAtSayNum(2, 72, &Total_questions_answered, "###", kCounterFormat);

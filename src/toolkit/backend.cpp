@@ -1,21 +1,15 @@
 #include "toolkit/backend.h"
 
+#include "toolkit/toolkit_state.h"
+
 namespace vk {
-namespace {
-
-std::unique_ptr<Backend>& installed() {
-  static std::unique_ptr<Backend> instance;
-  return instance;
-}
-
-}  // namespace
 
 void set_backend(std::unique_ptr<Backend> b) {
-  installed() = std::move(b);
+  toolkit().backend = std::move(b);
 }
 
 Backend* backend() {
-  return installed().get();
+  return toolkit().backend.get();
 }
 
 }  // namespace vk

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "toolkit/cell.h"
 
@@ -30,8 +31,9 @@ class Backend {
  public:
   virtual ~Backend() = default;
 
-  // Take over the terminal / give it back. stop() is safe to call twice.
-  virtual void start() {}
+  // Take over the terminal, or say why it cannot be; give it back. stop() is
+  // safe to call twice, and after a start that failed.
+  virtual std::optional<std::string> start() { return std::nullopt; }
   virtual void stop() {}
 
   // True when attributes must be shown the monochrome way (no colours,

@@ -9,6 +9,10 @@ namespace vk {
 inline constexpr int kScreenRows = 25;
 inline constexpr int kScreenCols = 80;
 
+inline bool on_screen(int row, int col) {
+  return row >= 0 && row < kScreenRows && col >= 0 && col < kScreenCols;
+}
+
 // A code page 437 byte and a DOS attribute (background * 16 + foreground, bit 7 blink).
 struct Cell {
   uint8_t ch = ' ';

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "toolkit/backend.h"
-#include "toolkit/cp437.h"
-#include "toolkit/headless.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/toolkit_state.h"
 
@@ -12,10 +10,6 @@ namespace vk {
 namespace {
 
 constexpr uint8_t kShadowAttr = 0x08;
-
-bool on_screen(int r, int c) {
-  return r >= 0 && r < kScreenRows && c >= 0 && c < kScreenCols;
-}
 
 void set(Frame& f, int r, int c, Cell cell) {
   if (on_screen(r, c)) f.at(r, c) = cell;
@@ -124,23 +118,6 @@ const Frame& composed_frame() {
 void present_frame(bool force_full) {
   const Frame& f = composed_frame();
   if (Backend* b = backend()) b->present(f, force_full);
-}
-
-Cell screen_cell(int row, int col) {
-  if (!on_screen(row, col)) return Cell{};
-  return composed_frame().at(row, col);
-}
-
-std::string screen_text(int row, int col, int len) {
-  std::string out;
-  const Frame& f = composed_frame();
-  for (int c = col; c < col + len; ++c)
-    out += on_screen(row, c) ? utf8_encode(cp437_to_unicode(f.at(row, c).ch)) : " ";
-  return out;
-}
-
-std::string screen_text(int row) {
-  return screen_text(row, 0, kScreenCols);
 }
 
 }  // namespace vk

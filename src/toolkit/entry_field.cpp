@@ -85,15 +85,12 @@ void EntryField::commit() {
 }
 
 void EntryField::focus_changed(bool gained) {
-  armed_ = gained && (flags & kFieldReplaceFirst);
+  armed_ = gained && (flags & VCO_FIELD_REPLACE);
   draw();
 }
 
 void EntryField::draw() {
-  const uint8_t attr = (flags & kDisabled) ? scheme->attr(3)
-                       : has_focus()       ? scheme->attr(1)
-                                           : scheme->attr(2);
-  win->put_text(row, col, shown(), attr);
+  win->put_text(row, col, shown(), state_attr());
 }
 
 std::optional<std::pair<int, int>> EntryField::cursor() const {
@@ -106,8 +103,14 @@ VCOBJ vcEntryFldX(VCWIN win, int row, int col, int16_t* var, const char* mask, u
                   VcHandler check, std::string_view status, std::string_view help, VCCOLOR scheme) {
   if (win == nullptr) return nullptr;
   auto f = std::make_unique<vk::EntryField>(win, row, col, var, mask ? mask : "", flags, scheme);
-  f->handler = check;
-  f->status = std::string(status);
-  f->help = std::string(help);
-  return vk::add_object(win, std::move(f));
+  return vk::add_object(win, std::move(f), check, status, help);
+}
+
+int vcPutFldBuf(VCOBJ field, const void* address) {
+  // Only numeric fields reload; any other object keeps what it holds.
+  if (auto* f = dynamic_cast<vk::EntryField*>(field)) {
+    f->load(static_cast<const int16_t*>(address));
+    f->draw();
+  }
+  return 0;
 }

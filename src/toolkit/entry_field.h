@@ -11,11 +11,6 @@
 
 namespace vk {
 
-// High-word flag of entry fields.
-enum : uint32_t {
-  kFieldReplaceFirst = 0x00080000,  // the first digit after taking the focus replaces the value
-};
-
 class EntryField final : public Object {
  public:
   EntryField(Window* window, int row, int col, int16_t* var, std::string mask, uint32_t flags,

@@ -88,22 +88,20 @@ void dispatch_mouse(int msg, int row, int col) {
   if (msg == VCM_MOUSE_RELEASE) t.capture = nullptr;
 }
 
-// One back-end event into messages. False when input has ended.
-bool dispatch_event(const Event& e) {
-  Toolkit& t = toolkit();
+// The message a back-end event stands for. Redraw and Terminate are dealt
+// with here and stand for none; a mouse message carries the screen cell.
+std::optional<Message> to_message(const Event& e) {
   switch (e.type) {
     case Event::Type::Key:
-      if (Target* target = key_target()) deliver(VCM_KEY, target, e.key, 0, 0);
-      return true;
+      return Message{VCM_KEY, key_target(), e.key, 0, 0};
     case Event::Type::Redraw:
       present_frame(true);
-      return true;
+      return std::nullopt;
     case Event::Type::Terminate:
-      t.terminated = true;
-      return false;
+      toolkit().terminated = true;
+      return std::nullopt;
     default:
-      dispatch_mouse(mouse_message(e.type), e.row, e.col);
-      return true;
+      return Message{mouse_message(e.type), nullptr, e.row, e.col, 0};
   }
 }
 
@@ -117,7 +115,6 @@ std::optional<Event> next_event() {
 
 }  // namespace vk
 
-using vk::Event;
 using vk::toolkit;
 
 int vcProcessEvents() {
@@ -135,7 +132,13 @@ int vcProcessEvents() {
       }
     }
     const auto e = vk::next_event();
-    if (!e || !vk::dispatch_event(*e)) return 0;
+    if (!e) return 0;
+    if (const auto m = vk::to_message(*e)) {
+      if (m->msg != VCM_KEY)
+        vk::dispatch_mouse(m->msg, m->p1, m->p2);
+      else if (m->target != nullptr)
+        vk::deliver(m->msg, m->target, m->p1, m->p2, m->p3);
+    }
     if (t.quit) {
       t.quit = false;
       return 0;
@@ -147,33 +150,21 @@ int vcProcessEvents() {
 int vcGetOne(VCMSG* buffer) {
   vk::Toolkit& t = toolkit();
   while (!t.terminated) {
+    std::optional<vk::Message> m;
     if (!t.queue.empty()) {
-      const vk::Message m = t.queue.front();
+      m = t.queue.front();
       t.queue.pop_front();
       // Only keys, mouse messages and quit end the wait; the rest is dropped.
-      if (m.msg != VCM_KEY && m.msg != VCM_QUIT && !vk::is_mouse_message(m.msg)) continue;
-      if (buffer) *buffer = VCMSG{m.msg, m.target, m.p1, m.p2, m.p3};
-      if (m.msg == VCM_KEY) return m.p1 & 0xFFFF;
-      return m.msg == VCM_QUIT ? 0 : m.msg;
+      if (m->msg != VCM_KEY && m->msg != VCM_QUIT && !vk::is_mouse_message(m->msg)) continue;
+    } else {
+      const auto e = vk::next_event();
+      if (!e) break;
+      m = vk::to_message(*e);
+      if (!m) continue;
     }
-    const auto e = vk::next_event();
-    if (!e) break;
-    switch (e->type) {
-      case Event::Type::Key:
-        if (buffer) *buffer = VCMSG{VCM_KEY, vk::key_target(), e->key, 0, 0};
-        return e->key;
-      case Event::Type::Redraw:
-        vk::present_frame(true);
-        continue;
-      case Event::Type::Terminate:
-        t.terminated = true;
-        break;
-      default: {
-        const int msg = vk::mouse_message(e->type);
-        if (buffer) *buffer = VCMSG{msg, nullptr, e->row, e->col, 0};
-        return msg;
-      }
-    }
+    if (buffer) *buffer = VCMSG{m->msg, m->target, m->p1, m->p2, m->p3};
+    if (m->msg == VCM_KEY) return m->p1 & 0xFFFF;
+    return m->msg == VCM_QUIT ? 0 : m->msg;
   }
   if (buffer) *buffer = VCMSG{};
   return 0;

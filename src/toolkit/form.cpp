@@ -2,6 +2,7 @@
 
 #include "toolkit/toolkit_state.h"
 #include "toolkit/vc.h"
+#include "toolkit/window_stack.h"
 
 namespace vk {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 int focusable_in_group(const Window* w, int g) {
   const auto& objs = w->form.objects;
   for (int i = g; i < static_cast<int>(objs.size()); ++i) {
-    if (i > g && (objs[i]->flags & kGroupStart)) break;
+    if (i > g && (objs[i]->flags & VCO_GROUP)) break;
     if (objs[i]->can_focus()) return i;
   }
   return -1;
@@ -26,7 +27,7 @@ int index_of(const Window* w, const Object* o) {
 }
 
 int group_start(const Window* w, int i) {
-  while (i > 0 && !(w->form.objects[i]->flags & kGroupStart)) --i;
+  while (i > 0 && !(w->form.objects[i]->flags & VCO_GROUP)) --i;
   return i;
 }
 
@@ -36,6 +37,15 @@ Object* add_object(Window* window, std::unique_ptr<Object> object) {
   window->form.objects.push_back(std::move(object));
   o->draw();
   return o;
+}
+
+Object* add_object(Window* window, std::unique_ptr<Object> object, VcHandler handler,
+                   std::string_view status, std::string_view help) {
+  if (object == nullptr) return nullptr;
+  object->handler = handler;
+  object->status = std::string(status);
+  object->help = std::string(help);
+  return add_object(window, std::move(object));
 }
 
 void show_status_of(const Object* object) {
@@ -96,7 +106,7 @@ void step_focus(Window* w, int direction) {
   for (int tries = 0; tries < n; ++tries) {
     if (direction > 0) {
       int i = g + 1;
-      while (i < n && !(w->form.objects[i]->flags & kGroupStart)) ++i;
+      while (i < n && !(w->form.objects[i]->flags & VCO_GROUP)) ++i;
       g = i < n ? i : 0;
     } else {
       g = group_start(w, g > 0 ? g - 1 : n - 1);

@@ -1,5 +1,5 @@
-// Forms and focus: the pieces the default window filter is made of, and the
-// way an object kind puts a new object into a window's form.
+// Forms and focus: the pieces of the default window filter that deal with a
+// window's objects, and the way an object kind puts a new object into a form.
 #pragma once
 
 #include <memory>
@@ -13,6 +13,9 @@ namespace vk {
 // Appends the object to the window's form (creation order is focus order)
 // and draws it. Returns the object, owned by the form.
 Object* add_object(Window* window, std::unique_ptr<Object> object);
+// The same, the object given its handler, status-line text and help topic first.
+Object* add_object(Window* window, std::unique_ptr<Object> object, VcHandler handler,
+                   std::string_view status, std::string_view help);
 
 // Message 301: 0 when the object took the focus, non-zero when refused.
 // Unless `force` (p1 = 1), the focused object is asked first: a required
@@ -32,15 +35,6 @@ void step_focus(Window* window, int direction);
 int index_of(const Window* window, const Object* object);
 // Index of the first object of the group holding object i.
 int group_start(const Window* window, int i);
-
-// True when the outer box lies on the screen, bottom right not above top left.
-bool possible_box(int top, int left, int bottom, int right);
-// A new window on top that becomes the current window.
-Window* open_window(std::unique_ptr<Window> window);
-// Message 901: current and on top.
-int select_window(Window* window);
-// Message 903: removed from the screen with its objects.
-int close_window(Window* window);
 
 // The status line shows the object's status text (blank without one).
 void show_status_of(const Object* object);

@@ -43,6 +43,7 @@ class HeadlessBackend final : public Backend {
 
  private:
   using Step = std::variant<Event, std::function<void()>>;
+  HeadlessBackend& push(Event::Type type, int key, int row, int col);
   std::deque<Step> script_;
   Frame last_{};
   int presents_ = 0;

@@ -7,10 +7,18 @@
 int vcStart(int /*keep_screen*/) {
   // The old screen cannot be read back from a terminal, so it is never kept.
   vk::reset_toolkit();
-  if (vk::backend() == nullptr) vk::set_backend(std::make_unique<vk::HeadlessBackend>());
-  vk::backend()->start();
-  vk::set_monochrome_mode(vk::backend()->monochrome());
+  vk::Toolkit& t = vk::toolkit();
+  if (t.backend == nullptr) t.backend = std::make_unique<vk::HeadlessBackend>();
+  if (auto error = t.backend->start()) {
+    t.start_error = std::move(*error);
+    return -1;
+  }
+  t.monochrome = t.backend->monochrome();
   return 0;
+}
+
+const char* vcStartError() {
+  return vk::toolkit().start_error.c_str();
 }
 
 void vcEnd() {

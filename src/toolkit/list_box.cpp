@@ -27,7 +27,7 @@ int ListBox::max_top() const {
 }
 
 bool ListBox::has_bar() const {
-  return (flags & kListScrollBar) && frame_ && rows_ >= 2;
+  return (flags & VCO_LIST_VSCROLL) && frame_ && rows_ >= 2;
 }
 
 void ListBox::scroll_to(int top) {
@@ -43,7 +43,7 @@ void ListBox::move_highlight(int to) {
 }
 
 void ListBox::draw() {
-  const bool disabled = (flags & kDisabled) != 0;
+  const bool disabled = (flags & VCO_DISABLED) != 0;
   const int r0 = row + (frame_ ? 1 : 0), c0 = col + (frame_ ? 1 : 0);
   if (frame_) {
     const uint8_t a = scheme->attr(1);
@@ -132,8 +132,5 @@ VCOBJ vcListBoxX(VCWIN win, int row, int col, int width, int rows, VCLBOXITEM* i
     texts.emplace_back(it->str);
   auto box = std::make_unique<vk::ListBox>(win, row, col, width, rows, std::move(texts), flags, var,
                                            scheme, frame);
-  box->handler = fn;
-  box->status = std::string(status);
-  box->help = std::string(help);
-  return vk::add_object(win, std::move(box));
+  return vk::add_object(win, std::move(box), fn, status, help);
 }

@@ -7,6 +7,7 @@
 #include "toolkit/scroll_bar.h"
 #include "toolkit/toolkit_state.h"
 #include "toolkit/vc.h"
+#include "toolkit/window_stack.h"
 
 namespace vk {
 namespace {
@@ -89,14 +90,21 @@ bool is_mouse_message(int msg) {
 using vk::Object;
 using vk::Window;
 
-int vcSendMsg(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p3) {
-  return vk::deliver(msg, target, p1, p2, p3);
+VcTarget::VcTarget(VCWIN win) : target_(win) {}
+VcTarget::VcTarget(VCOBJ obj) : target_(obj) {}
+
+int vcSendMsg(int msg, VcTarget target, int32_t p1, int32_t p2, int32_t p3) {
+  return vk::deliver(msg, target.get(), p1, p2, p3);
 }
 
-int vcPostMsg(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p3) {
-  if (target != nullptr && !vk::is_alive(target)) return -1;
-  vk::toolkit().queue.push_back(vk::Message{msg, target, p1, p2, p3});
+int vcPostMsg(int msg, VcTarget target, int32_t p1, int32_t p2, int32_t p3) {
+  if (target.get() != nullptr && !vk::is_alive(target.get())) return -1;
+  vk::toolkit().queue.push_back(vk::Message{msg, target.get(), p1, p2, p3});
   return 0;
+}
+
+VCWIN vcTargetWin(VcTarget target) {
+  return target.get() != nullptr ? target.get()->window() : nullptr;
 }
 
 int vcDefaultWinFilter(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p3) {
@@ -120,7 +128,7 @@ int vcDefaultWinFilter(int msg, vk::Target* target, int32_t p1, int32_t p2, int3
     case VCM_ENDFORM:
       return vk::end_form(w);
     case VCM_ACTIVATE:
-      if (!obj || !w->form.started || (obj->flags & vk::kDisabled)) return 1;
+      if (!obj || !w->form.started || (obj->flags & VCO_DISABLED)) return 1;
       obj->activate();
       return 0;
     case VCM_DRAW:
@@ -144,7 +152,7 @@ int vcDefaultWinFilter(int msg, vk::Target* target, int32_t p1, int32_t p2, int3
   if (vk::is_mouse_message(msg)) {
     if (obj) {
       // Objects of a form not started, and disabled ones, do not react.
-      if (!w->form.started || (obj->flags & vk::kDisabled)) return 1;
+      if (!w->form.started || (obj->flags & VCO_DISABLED)) return 1;
       const auto [r, c] = vk::to_buffer(w, p1, p2);
       obj->mouse(msg, r, c);
       return 0;

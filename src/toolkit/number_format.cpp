@@ -5,10 +5,10 @@
 #include <cstring>
 #include <vector>
 
+#include "toolkit/vc.h"
+
 namespace vk {
 namespace {
-
-constexpr uint32_t kFloat = 0x4000;
 
 std::string printed(const char* fmt, double v) {
   const int n = std::snprintf(nullptr, 0, fmt, v);
@@ -24,7 +24,7 @@ std::string format_number(const void* value, const char* mask, uint32_t format) 
   const size_t width = m.size();
   std::string digits;
   if (value != nullptr) {
-    if ((format >> 16) & kFloat) {
+    if (format & VCN_FLOAT) {
       float f;
       std::memcpy(&f, value, sizeof f);
       digits = printed("%f", f);

@@ -7,7 +7,7 @@
 
 namespace vk {
 
-// value points to an int16_t (format high half 0x1000) or a float (0x4000).
+// value points to an int16_t (format VCN_INT16) or a float (VCN_FLOAT).
 // A float shows as many decimals as the mask has after its '.', none without
 // one; the fraction is cut, not rounded. The result is exactly as wide as
 // the mask: padded on the left with blanks, or cut to its first characters.

@@ -8,28 +8,9 @@
 
 #include "toolkit/scheme.h"
 #include "toolkit/target.h"
+#include "toolkit/vc.h"
 
 namespace vk {
-
-class Window;
-class Object;
-
-}  // namespace vk
-
-using VcHandler = int (*)(vk::Object*);
-
-namespace vk {
-
-// Object flag bits.
-enum : uint32_t {
-  kGroupStart = 0x0002,
-  kDisabled = 0x0008,
-  kNoFocus = 0x0020,
-  kRequired = 0x0100,
-  kActivateOnRelease = 0x20000,  // push buttons
-  kActivateOnPress = 0x40000,    // radio buttons
-  kListScrollBar = 0x100000,     // list box
-};
 
 class Object : public Target {
  public:
@@ -55,12 +36,14 @@ class Object : public Target {
   bool contains(int r, int c) const {
     return r >= row && r < row + height() && c >= col && c < col + width();
   }
-  virtual bool can_focus() const { return (flags & (kNoFocus | kDisabled)) == 0; }
-  // True while the object holds no value; a required object (0x0100) in that
-  // state keeps the focus when asked to give it up.
+  virtual bool can_focus() const { return (flags & (VCO_NOFOCUS | VCO_DISABLED)) == 0; }
+  // True while the object holds no value; a required object in that state
+  // keeps the focus when asked to give it up.
   virtual bool empty() const { return false; }
-  bool may_lose_focus() const { return !(flags & kRequired) || !empty(); }
+  bool may_lose_focus() const { return !(flags & VCO_REQUIRED) || !empty(); }
   bool has_focus() const;  // the focused object of its form
+  // The scheme's attribute for the object's state: a3 disabled, a1 focused, a2 else.
+  uint8_t state_attr() const;
 
   // Draw into the window's buffer from the object's state (message 118).
   virtual void draw() = 0;

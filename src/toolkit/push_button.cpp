@@ -13,10 +13,7 @@ PushButton::PushButton(Window* window, int row_, int col_, std::string label, ui
 }
 
 void PushButton::draw() {
-  const uint8_t attr = (flags & kDisabled) ? scheme->attr(3)
-                       : has_focus()       ? scheme->attr(1)
-                                           : scheme->attr(2);
-  win->put_text(row, col, label_, attr);
+  win->put_text(row, col, label_, state_attr());
 }
 
 bool PushButton::key(int code) {
@@ -29,8 +26,8 @@ void PushButton::mouse(int msg, int r, int c) {
   if (msg == VCM_MOUSE_PRESS || msg == VCM_MOUSE_DOUBLE) pressed_ = true;
   // The press has given the focus; the release over the button activates.
   // A button that never takes the focus answers a press that began on it.
-  const bool armed = has_focus() || ((flags & kNoFocus) && pressed_);
-  const bool on_press = (flags & kActivateOnPress) && !(flags & kActivateOnRelease);
+  const bool armed = has_focus() || ((flags & VCO_NOFOCUS) && pressed_);
+  const bool on_press = (flags & VCO_ON_PRESS) && !(flags & VCO_ON_RELEASE);
   if (msg == VCM_MOUSE_RELEASE) pressed_ = false;
   if (on_press ? msg == VCM_MOUSE_PRESS : msg == VCM_MOUSE_RELEASE) {
     if (contains(r, c) && armed) vcSendMsg(VCM_ACTIVATE, this, 0, 0, 0);
@@ -48,9 +45,6 @@ VCOBJ vcPushBtnX(VCWIN win, int row, int col, std::string_view label, VcHandler 
                  void* user, std::string_view status, std::string_view help, VCCOLOR scheme) {
   if (win == nullptr) return nullptr;
   auto b = std::make_unique<vk::PushButton>(win, row, col, std::string(label), flags, scheme);
-  b->handler = fn;
   b->user = user;
-  b->status = std::string(status);
-  b->help = std::string(help);
-  return vk::add_object(win, std::move(b));
+  return vk::add_object(win, std::move(b), fn, status, help);
 }

@@ -12,7 +12,7 @@ RadioButton::RadioButton(Window* window, int row_, int col_, std::string label, 
       var_(var) {}
 
 void RadioButton::draw() {
-  const uint8_t attr = (flags & kDisabled) ? scheme->attr(3) : scheme->attr(2);
+  const uint8_t attr = (flags & VCO_DISABLED) ? scheme->attr(3) : scheme->attr(2);
   const bool marked = var_ != nullptr && *var_ != 0;
   win->put_text(row, col, "( ) ", attr);
   win->put_text(row, col + 4, label_, attr);
@@ -27,7 +27,7 @@ bool RadioButton::key(int code) {
 }
 
 void RadioButton::mouse(int msg, int r, int c) {
-  const bool on_press = (flags & kActivateOnPress) != 0;
+  const bool on_press = (flags & VCO_ON_PRESS) != 0;
   if (on_press ? (msg == VCM_MOUSE_PRESS || msg == VCM_MOUSE_DOUBLE)
                : (msg == VCM_MOUSE_RELEASE && contains(r, c) && has_focus()))
     vcSendMsg(VCM_ACTIVATE, this, 0, 0, 0);
@@ -38,7 +38,7 @@ std::vector<RadioButton*> RadioButton::group() const {
   const int first = group_start(win, index_of(win, this));
   std::vector<RadioButton*> out;
   for (int i = first; i < static_cast<int>(objs.size()); ++i) {
-    if (i > first && (objs[i]->flags & kGroupStart)) break;
+    if (i > first && (objs[i]->flags & VCO_GROUP)) break;
     if (auto* b = dynamic_cast<RadioButton*>(objs[i].get())) out.push_back(b);
   }
   return out;
@@ -71,6 +71,5 @@ VCOBJ vcRadioBtn(int row, int col, std::string_view label, VcHandler fn, uint32_
   if (win == nullptr) return nullptr;
   auto b =
       std::make_unique<vk::RadioButton>(win, row, col, std::string(label), flags, var, nullptr);
-  b->handler = fn;
-  return vk::add_object(win, std::move(b));
+  return vk::add_object(win, std::move(b), fn, "", "");
 }

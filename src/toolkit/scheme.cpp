@@ -3,15 +3,11 @@
 #include <initializer_list>
 #include <vector>
 
+#include "toolkit/toolkit_state.h"
 #include "toolkit/vc.h"
-
-const VcAttributeSet vc{};
-VcKeyTable vckey{};
 
 namespace vk {
 namespace {
-
-bool g_monochrome = false;
 
 // Slots a scheme does not list repeat its last listed one.
 ColorScheme make(int id, std::initializer_list<uint8_t> color,
@@ -50,17 +46,13 @@ const Border kSingle{};
 
 uint8_t ColorScheme::attr(int n) const {
   if (n < 1 || n > 8) return 0x07;
-  return g_monochrome ? mono[n - 1] : color[n - 1];
+  return toolkit().monochrome ? mono[n - 1] : color[n - 1];
 }
 
 const ColorScheme* scheme_by_id(int id) {
   for (const auto& s : schemes())
     if (s.id == id) return &s;
   return nullptr;
-}
-
-void set_monochrome_mode(bool on) {
-  g_monochrome = on;
 }
 
 }  // namespace vk

@@ -7,7 +7,7 @@
 namespace vk {
 
 // Attributes a1 to a8 of a scheme, for colour and for monochrome screens.
-// attr(n) gives the one for the mode the toolkit runs in.
+// attr(n) gives the one for the mode the toolkit runs in (Toolkit::monochrome).
 struct ColorScheme {
   int id = 0;
   std::array<uint8_t, 8> color{};
@@ -17,9 +17,6 @@ struct ColorScheme {
 
 // Scheme by ID (1, 2, 3, 4, 10, 11, 14, 17, 18); nullptr for any other ID.
 const ColorScheme* scheme_by_id(int id);
-
-// Monochrome or not, as vcStart takes it from the back end.
-void set_monochrome_mode(bool on);
 
 // A frame drawn with code page 437 characters, with its scroll bar glyphs.
 struct Border {

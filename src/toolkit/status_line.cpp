@@ -2,6 +2,7 @@
 #include "toolkit/form.h"
 #include "toolkit/toolkit_state.h"
 #include "toolkit/vc.h"
+#include "toolkit/window_stack.h"
 
 VCWIN vcStatOpen(int top, int left, int bottom, int right, std::string_view title, int text_row,
                  int text_col, VCCOLOR scheme) {

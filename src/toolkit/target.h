@@ -1,8 +1,6 @@
 // What a message can be sent to: a window or an object.
 #pragma once
 
-#include <cstdint>
-
 namespace vk {
 
 class Window;
@@ -15,6 +13,3 @@ class Target {
 };
 
 }  // namespace vk
-
-// A window filter sees every message for the window and its objects.
-using VcFilter = int (*)(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p3);

@@ -1,5 +1,8 @@
 #include "toolkit/text_editor.h"
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -34,6 +37,28 @@ void TextEditor::draw() {
   }
 }
 
+namespace {
+
+// Keys of the key table and the edits they make, in the order they are tried.
+struct KeyEdit {
+  int VcKeyTable::*key;
+  void (TextBuffer::*edit)();
+};
+
+// clang-format off
+constexpr KeyEdit kKeyEdits[] = {
+    {&VcKeyTable::bksp, &TextBuffer::backspace},     {&VcKeyTable::del, &TextBuffer::del},
+    {&VcKeyTable::left, &TextBuffer::left},          {&VcKeyTable::right, &TextBuffer::right},
+    {&VcKeyTable::up, &TextBuffer::up},              {&VcKeyTable::down, &TextBuffer::down},
+    {&VcKeyTable::pgup, &TextBuffer::page_up},       {&VcKeyTable::pgdn, &TextBuffer::page_down},
+    {&VcKeyTable::home, &TextBuffer::home},          {&VcKeyTable::end, &TextBuffer::end},
+    {&VcKeyTable::ins, &TextBuffer::toggle_insert},  {&VcKeyTable::delline, &TextBuffer::delete_line},
+    {&VcKeyTable::clear, &TextBuffer::clear},
+};
+// clang-format on
+
+}  // namespace
+
 bool TextEditor::edit(int code) {
   using Result = TextBuffer::Result;
   Result result = Result::Done;
@@ -41,32 +66,11 @@ bool TextEditor::edit(int code) {
     result = buffer_.type(static_cast<unsigned char>(code));
   } else if (code == vckey.retkey) {
     result = buffer_.enter();
-  } else if (code == vckey.bksp) {
-    buffer_.backspace();
-  } else if (code == vckey.del) {
-    buffer_.del();
-  } else if (code == vckey.left) {
-    buffer_.left();
-  } else if (code == vckey.right) {
-    buffer_.right();
-  } else if (code == vckey.up) {
-    buffer_.up();
-  } else if (code == vckey.down) {
-    buffer_.down();
-  } else if (code == vckey.pgup) {
-    buffer_.page_up();
-  } else if (code == vckey.pgdn) {
-    buffer_.page_down();
-  } else if (code == vckey.home) {
-    buffer_.home();
-  } else if (code == vckey.end) {
-    buffer_.end();
-  } else if (code == vckey.ins) {
-    buffer_.toggle_insert();
-  } else if (code == vckey.delline) {
-    buffer_.delete_line();
-  } else if (code == vckey.clear) {
-    buffer_.clear();
+  } else if (const auto* k =
+                 std::find_if(std::begin(kKeyEdits), std::end(kKeyEdits),
+                              [code](const KeyEdit& e) { return vckey.*e.key == code; });
+             k != std::end(kKeyEdits)) {
+    (buffer_.*k->edit)();
   } else if (code == vckey.restore) {
     buffer_.load(field_);
   } else {
@@ -115,8 +119,11 @@ VCOBJ vcTextEdX(VCWIN win, int row, int col, int width, int height, char* field,
   if (win == nullptr) return nullptr;
   auto e = std::make_unique<vk::TextEditor>(win, row, col, width, height, field, capacity, flags,
                                             scheme, border);
-  e->handler = check;
-  e->status = std::string(status);
-  e->help = std::string(help);
-  return vk::add_object(win, std::move(e));
+  return vk::add_object(win, std::move(e), check, status, help);
+}
+
+void vcEmpty(char* buffer, int n) {
+  if (buffer == nullptr || n <= 0) return;
+  std::memset(buffer, ' ', static_cast<std::size_t>(n - 1));
+  buffer[n - 1] = '\0';
 }

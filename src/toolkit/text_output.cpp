@@ -1,6 +1,7 @@
 // Text and numbers written into windows by the program.
 #include "toolkit/number_format.h"
 #include "toolkit/vc.h"
+#include "toolkit/window.h"
 
 namespace {
 

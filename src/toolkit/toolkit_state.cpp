@@ -1,23 +1,19 @@
 #include "toolkit/toolkit_state.h"
 
 namespace vk {
-namespace {
-
-std::unique_ptr<Toolkit>& state() {
-  static std::unique_ptr<Toolkit> instance;
-  return instance;
-}
-
-}  // namespace
 
 Toolkit& toolkit() {
-  auto& s = state();
-  if (!s) s = std::make_unique<Toolkit>();
-  return *s;
+  static Toolkit state;
+  return state;
 }
 
 void reset_toolkit() {
-  state() = std::make_unique<Toolkit>();
+  Toolkit& t = toolkit();
+  Toolkit fresh;
+  fresh.backend = std::move(t.backend);
+  fresh.keys = t.keys;
+  fresh.monochrome = t.monochrome;
+  t = std::move(fresh);
 }
 
 bool is_alive(const Target* target) {
@@ -43,3 +39,6 @@ void free_closed_windows() {
 }
 
 }  // namespace vk
+
+// A name for the table in the state, so the key table keeps its usual spelling.
+VcKeyTable& vckey = vk::toolkit().keys;

@@ -1,13 +1,17 @@
 // The toolkit's whole state in one place: windows in z-order, the message
-// queue, the current and status windows, the composed frame.
+// queue, the current and status windows, the composed frame, the back end,
+// the key table and the display mode.
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "toolkit/backend.h"
 #include "toolkit/cell.h"
+#include "toolkit/keys.h"
 #include "toolkit/vc.h"
 #include "toolkit/window.h"
 
@@ -36,13 +40,21 @@ struct Toolkit {
   bool terminated = false;  // a Terminate event was seen: every wait ends
   bool quit = false;        // a quit message was delivered
   int depth = 0;            // messages being delivered right now
+  std::string start_error;  // why vcStart failed
 
   Target* capture = nullptr;   // where drags go after a press
   Window* bar_drag = nullptr;  // window whose scroll-bar slider is dragged
+
+  // These outlive a reset: the back end is installed before vcStart, the key
+  // table is the program's to change, and the mode is the back end's answer.
+  std::unique_ptr<Backend> backend;
+  VcKeyTable keys;
+  bool monochrome = false;  // the schemes' monochrome attributes are in use
 };
 
+// The one state; its address never changes.
 Toolkit& toolkit();
-void reset_toolkit();  // a fresh state; the back end stays
+void reset_toolkit();  // a fresh state; back end, key table and mode stay
 
 // True while the target is an open window or an object of one.
 bool is_alive(const Target* target);

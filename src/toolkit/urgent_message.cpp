@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "toolkit/vc.h"
+#include "toolkit/window.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ int vcUrgentMsg(std::string_view text) {
   const int text_col = (inner_cols - static_cast<int>(text.size())) / 2;
   vcWinAtSay(box, 1, text_col, text);
   const int ok_row = 3, ok_col = (inner_cols - static_cast<int>(kOk.size())) / 2;
-  vcPushBtnX(box, ok_row, ok_col, kOk, nullptr, vk::kGroupStart | vk::kActivateOnRelease, nullptr,
-             "", "", nullptr);
+  vcPushBtnX(box, ok_row, ok_col, kOk, nullptr, VCO_GROUP | VCO_ON_RELEASE, nullptr, "", "",
+             nullptr);
   vcStartForm(box, nullptr);
 
   const auto on_ok = [&](const VCMSG& m) {

@@ -1,18 +1,44 @@
 // The screen toolkit's API: windows, forms, objects, messages and the event loop.
-// The program (bank, study, screens, editor) uses only this header.
+// The program (bank, study, screens, editor) uses only this header; the
+// handles are opaque to it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "toolkit/object.h"
-#include "toolkit/scheme.h"
-#include "toolkit/window.h"
+#include "toolkit/keys.h"
+
+namespace vk {
+class Target;
+class Window;
+class Object;
+struct ColorScheme;
+struct Border;
+}  // namespace vk
 
 using VCWIN = vk::Window*;
 using VCOBJ = vk::Object*;
 using VCCOLOR = const vk::ColorScheme*;
 using VCBORDER = const vk::Border*;
+
+// What a message goes to: a window, one of its objects, or none.
+class VcTarget {
+ public:
+  VcTarget(std::nullptr_t) {}
+  VcTarget(VCWIN win);
+  VcTarget(VCOBJ obj);
+  VcTarget(vk::Target* target) : target_(target) {}
+  vk::Target* get() const { return target_; }
+
+ private:
+  vk::Target* target_ = nullptr;
+};
+
+// A push button's handler, and an entry field's or editor's check.
+using VcHandler = int (*)(VCOBJ);
+// A window filter sees every message for the window and its objects.
+using VcFilter = int (*)(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p3);
 
 // A list-box item; a table of them ends with an item whose fields are both null.
 struct VCLBOXITEM {
@@ -32,24 +58,10 @@ struct VcAttributeSet {
   int black = 0, blue = 1, green = 2, cyan = 3, red = 4, magenta = 5, brown = 6, white = 7;
   int bold = 8, blink = 128, bg = 16;
 };
-extern const VcAttributeSet vc;
+inline constexpr VcAttributeSet vc{};
 
-// The key table: key codes are the character, or 0x100 + the scan code.
-struct VcKeyTable {
-  int abort = 0x1B;     // Esc
-  int retkey = 0x0D;    // Enter
-  int help = 0x13B;     // F1
-  int nextfld = 0x09;   // Tab
-  int prevfld = 0x10F;  // Shift-Tab
-  int bksp = 0x08;
-  int up = 0x148, down = 0x150, left = 0x14B, right = 0x14D;
-  int pgup = 0x149, pgdn = 0x151, home = 0x147, end = 0x14F;
-  int ins = 0x152, del = 0x153;
-  int clear = 0x12E;    // Alt-C
-  int delline = 0x120;  // Alt-D
-  int restore = 0x113;  // Alt-R
-};
-extern VcKeyTable vckey;
+// The key table in use; it lives with the rest of the toolkit's state.
+extern VcKeyTable& vckey;
 
 // Message numbers.
 enum : int {
@@ -74,17 +86,32 @@ enum : int {
 // Window flags.
 enum : uint32_t { VCW_CURSOR = 2, VCW_SHADOW = 8, VCW_VSCROLL = 256 };
 
-// Number format flags (high half) and the default output flags.
+// Object flags: the low half for every kind, the high half by kind.
+enum : uint32_t {
+  VCO_GROUP = 0x0002,  // starts a group of its own (Tab steps by group)
+  VCO_DISABLED = 0x0008,
+  VCO_NOFOCUS = 0x0020,            // never takes the focus
+  VCO_REQUIRED = 0x0100,           // keeps the focus while it holds no value
+  VCO_ON_RELEASE = 0x00020000,     // push button: activate on mouse release
+  VCO_ON_PRESS = 0x00040000,       // push and radio button: activate on mouse press
+  VCO_FIELD_REPLACE = 0x00080000,  // entry field: the first digit after taking the focus replaces
+  VCO_LIST_VSCROLL = 0x00100000,   // list box: scroll bar in its frame
+  VCO_FIELD_INT16 = 0x10000000,    // entry field: the bound variable is 16 bits wide
+};
+
+// Number formats (high half) and the default output flags.
 enum : uint32_t { VCN_INT16 = 0x10000000, VCN_FLOAT = 0x40000000, VC_DEFAULT_OUT = 0x8000 };
 
 // --- start, end, events ---------------------------------------------------
-int vcStart(int keep_screen);
+int vcStart(int keep_screen);  // 0, or -1 when the screen cannot be taken over
+const char* vcStartError();    // why vcStart failed
 void vcEnd();
 int vcProcessEvents();        // returns after a quit message was delivered
 int vcGetOne(VCMSG* buffer);  // key code, 0 for quit, else the message number
-int vcSendMsg(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p3);
-int vcPostMsg(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p3);
+int vcSendMsg(int msg, VcTarget target, int32_t p1, int32_t p2, int32_t p3);
+int vcPostMsg(int msg, VcTarget target, int32_t p1, int32_t p2, int32_t p3);
 int vcDefaultWinFilter(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p3);
+VCWIN vcTargetWin(VcTarget target);  // the window itself, or the object's window
 [[noreturn]] void vcTerror(const char* format, ...);
 void clrscr();
 
@@ -98,7 +125,9 @@ VCWIN vcCreateWin(VCWIN parent, int top, int left, int bottom, int right, std::s
 int vcWinClose(VCWIN win);
 VCWIN vcWinFromID(int id);
 VCOBJ vcObjFromID(int id);
-VCWIN vcCurrentWin();  // the current (selected) window, wcurrent
+VCWIN vcCurrentWin();    // the current (selected) window, wcurrent
+int vcWinID(VCWIN win);  // 0 for none
+void vcSetWinID(VCWIN win, int id);
 VCCOLOR vcColorFromID(int id);
 VCBORDER vcBorderFromID(int id);
 VCBORDER vcStdBorder();
@@ -138,6 +167,9 @@ VCOBJ vcEntryFldX(VCWIN win, int row, int col, int16_t* var, const char* mask, u
 VCOBJ vcTextEdX(VCWIN win, int row, int col, int width, int height, char* field, int capacity,
                 uint32_t flags, VcHandler check, std::string_view status, std::string_view help,
                 VCCOLOR scheme, VCBORDER border);
+int vcObjID(VCOBJ obj);  // 0 for none
+void vcSetObjID(VCOBJ obj, int id);
+VCWIN vcObjWin(VCOBJ obj);  // the window holding the object
 int vcPutFldBuf(VCOBJ field, const void* address);
 void vcEmpty(char* buffer, int n);  // n - 1 blanks, then a NUL at n - 1
 int vcUrgentMsg(std::string_view text);

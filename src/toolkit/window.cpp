@@ -74,14 +74,4 @@ void Window::changed() {
   toolkit().dirty = true;
 }
 
-Object::Object(Window* window, int row_, int col_, uint32_t flags_, const ColorScheme* scheme_)
-    : win(window), row(row_), col(col_), flags(flags_), scheme(scheme_) {}
-
-Object::~Object() = default;
-
-bool Object::has_focus() const {
-  // Focus shows only in the current window: a covered form draws unfocused.
-  return win != nullptr && win->focused() == this && toolkit().current == win;
-}
-
 }  // namespace vk

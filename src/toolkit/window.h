@@ -12,6 +12,7 @@
 #include "toolkit/object.h"
 #include "toolkit/scheme.h"
 #include "toolkit/target.h"
+#include "toolkit/vc.h"
 
 namespace vk {
 

@@ -112,6 +112,23 @@ e2e_click() {
   e2e_mouse release "$1" "$2"
 }
 
+# e2e_cell NAME: "ROW COL" of a control, from the list the unit tests use.
+e2e_cell() {
+  local cell
+  cell="$(sed -nE "s/^CONTROL_CELL\($1, *([0-9]+), *([0-9]+)\).*/\1 \2/p" \
+    "$VEK_SOURCE/tests/unit/support/control_cells.def")"
+  [ -n "$cell" ] || e2e_fail "e2e_cell: no control $1"
+  echo "$cell"
+}
+
+# e2e_click_on NAME: a click on a control of that list, e.g. e2e_click_on kNext.
+e2e_click_on() {
+  local cell
+  cell="$(e2e_cell "$1")" || exit 1
+  # shellcheck disable=SC2086 # "ROW COL" splits into two arguments
+  e2e_click $cell
+}
+
 # The pane as text, and with colours and attributes as escape sequences.
 e2e_screen() { e2e_tmux capture-pane -p -t "$E2E_TARGET"; }
 e2e_screen_ansi() { e2e_tmux capture-pane -p -e -t "$E2E_TARGET"; }
@@ -249,8 +266,8 @@ e2e_answer_of() { od -An -td2 -j $(($2 * 3004)) -N2 "$1/vekdata" | tr -d ' '; }
 e2e_study_first_type_one() {
   e2e_start "$1" "$VEK_BUILD/vekstudy"
   e2e_wait_for "Question   1"
-  e2e_click 4 10 # " TYPE I QUESTIONS"
-  e2e_click 8 17 # " NEXT> "
+  e2e_click_on kSubjectTypeOne
+  e2e_click_on kNext
   e2e_wait_for "found!"
   e2e_settle
   number="$(e2e_row 14 | sed -nE 's/.*Question +([0-9]+).*/\1/p')"

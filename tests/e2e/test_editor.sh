@@ -13,13 +13,12 @@ cp "$dir/vekdata" "$dir/original"
 
 praises=("" "Correct! Good Job!" "Thats it! Great going!" "You got this one right!"
   "Very good! You're correct!")
-choice_row=(0 3 5 7 9) # screen rows of "Choice 1 or A" to "Choice 4 or D"
 
 # Starts the program, goes to the first question of TYPE I and opens the
 # editor over it; sets `number` and `answer`.
 open_editor_on_type_one() {
   e2e_study_first_type_one "$dir"
-  e2e_click 10 33 # " Edit Data "
+  e2e_click_on kEditData
   e2e_wait_for " Edit Test "
   e2e_settle
   [[ "$(e2e_row 1)" == *"Question number: $(printf '%3d' "$number") Correct Answer: $answer"* ]] ||
@@ -35,13 +34,13 @@ open_editor_on_type_one() {
 # `expected`.
 finish_and_grade() {
   local choice="$1" expected="$2"
-  e2e_click 1 6 # " Finished "
+  e2e_click_on kFinished
   e2e_wait_gone " Edit Test "
   e2e_wait_for "$(printf 'Question %3d' "$number")"
   [[ "$(e2e_row 24)" == " Select the subject to study"* ]] || e2e_fail "status line: $(e2e_row 24)"
-  e2e_click "${choice_row[$choice]}" 38
+  e2e_click_on "kChoice$choice"
   e2e_wait_for "(*) Choice $choice"
-  e2e_click 10 55 # " Get/Grade Question "
+  e2e_click_on kGrade
   e2e_wait_for "$expected"
   e2e_send_keys Space
 }
@@ -49,11 +48,11 @@ finish_and_grade() {
 # --- Save, then Finished ------------------------------------------------------
 open_editor_on_type_one
 new_answer=$((answer % 4 + 1))
-e2e_click 1 72 # the correct-answer field: the press focuses it, the digit replaces
+e2e_click_on kCorrectAnswer # the press focuses it, the digit replaces
 e2e_wait_for " Enter the correct answer number for this question"
 e2e_send_text "$new_answer"
 e2e_wait_for "Correct Answer: $new_answer"
-e2e_click 1 17 # " Save  "
+e2e_click_on kSave
 # A save that failed would hold the focus in its message box; after a good one
 # the form starts again on the question-number field.
 e2e_wait_for " Enter the question number to save to"

@@ -45,8 +45,8 @@ sleep 2
 after="$(idle_sample)"
 [[ "$before" == "$after" ]] || e2e_fail "busy while idle: cpu ticks and switches $before -> $after"
 
-# A click on "Choice 2 or B" (screen row 5, columns 31 to 47) marks it.
-e2e_click 5 38
+# A click on "Choice 2 or B" marks it.
+e2e_click_on kChoice2
 e2e_wait_for "(*) Choice 2 or B"
 e2e_assert_contains "( ) Choice 1 or A"
 

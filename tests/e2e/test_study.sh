@@ -17,16 +17,15 @@ corrections=("" "Sorry! Number one is incorrect." "No, thats not quite right."
   "Number 3 is wrong. Try again." "I'm afraid number 4 is the wrong choice.")
 praises=("" "Correct! Good Job!" "Thats it! Great going!" "You got this one right!"
   "Very good! You're correct!")
-choice_row=(0 3 5 7 9)  # screen rows of "Choice 1 or A" to "Choice 4 or D"
 
 e2e_study_first_type_one "$dir"
 wrong=$((answer % 4 + 1))
 title="$(printf 'Question %3d' "$number")"
 
 # A wrong choice: the correction, the prompt, the explanation, the page again.
-e2e_click "${choice_row[$wrong]}" 38
+e2e_click_on "kChoice$wrong"
 e2e_wait_for "(*) Choice $wrong"
-e2e_click 10 55
+e2e_click_on kGrade
 e2e_wait_for "${corrections[$wrong]}"
 e2e_wait_for "Press space bar to see explanation."
 e2e_send_keys Space
@@ -38,9 +37,9 @@ e2e_wait_for "$title"
 e2e_wait_for "( ) Choice $wrong"
 
 # The right choice: the praise, and the tally of two answers, one point, 50.
-e2e_click "${choice_row[$answer]}" 38
+e2e_click_on "kChoice$answer"
 e2e_wait_for "(*) Choice $answer"
-e2e_click 10 55
+e2e_click_on kGrade
 e2e_wait_for "${praises[$answer]}"
 e2e_wait_for "Questions answered   2"
 e2e_wait_for "Points   1"

@@ -1,37 +1,33 @@
 #include "scenes.h"
 
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 
 #include "bank/globals.h"
-#include "bank/record.h"
+#include "record/bank_format.h"
 #include "screens/control_window.h"
+#include "screens/program.h"
+#include "support/control_cells.h"
 #include "toolkit/headless.h"
+#include "toolkit/vc.h"
 
 namespace fs = std::filesystem;
 
 namespace vekshot {
 namespace {
 
-// Screen cells of the control window's controls: interior row r, column c
-// lies at screen row r + 1, column c + 1.
-constexpr int kChoiceRow[4] = {3, 5, 7, 9};  // "( ) Choice n or X" from column 31
-constexpr int kChoiceCol = 32;
-constexpr int kGradeRow = 10, kGradeCol = 55;   // " Get/Grade Question "
-constexpr int kAuthorRow = 1, kAuthorCol = 55;  // " Author Info "
-constexpr int kEditRow = 10, kEditCol = 35;     // " Edit Data "
+using vktest::ScreenCell;
 
 // The right answer of question 1, read straight from the bank (0 when the
 // bank holds no whole record 1).
 int answer_of_question_1(const fs::path& bank) {
-  std::ifstream in(bank, std::ios::binary);
-  unsigned char bytes[kRecordSize];
-  in.seekg(kRecordSize);
-  if (!in.read(reinterpret_cast<char*>(bytes), kRecordSize)) return 0;
-  QuestionStructure q;
-  decode_record(bytes, q);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(bank.c_str(), "rb"),
+                                                           &std::fclose);
+  QuestionStructure q{};
+  if (!in || !read_record(in.get(), 1, q)) return 0;
   return q.answer;
 }
 
@@ -67,35 +63,68 @@ const std::vector<Scene>& scenes() {
       {"wrong", "question 1 graded with a wrong choice: the correction and the prompt"},
       {"info", "the information box of \" Author Info \""},
       {"editor", "the question editor opened with \" Edit Data \""},
+      {"round",
+       "animated: a subject picked, NEXT>, a wrong answer graded with its explanation, then the "
+       "right one, the score rising",
+       8},
   };
   return kScenes;
 }
 
-std::optional<Screen> shoot(std::string_view scene, const fs::path& bank) {
+std::vector<Frame> shoot_frames(std::string_view scene, const fs::path& bank) {
   const fs::path source = bank.empty() ? fs::path() : fs::absolute(bank);
   const int answer = source.empty() ? 0 : answer_of_question_1(source);
   WorkDir work(source);
 
-  std::optional<Screen> shot;
-  auto photo = [&shot] { shot = capture_screen(); };
+  std::vector<Frame> frames;
+  // A checkpoint that photographs the screen, to stay on show for `seconds`.
+  auto photo = [&frames](double seconds = 0.8) {
+    return [&frames, seconds] { frames.push_back({capture_screen(), seconds}); };
+  };
 
   reset_globals();
   vk::HeadlessBackend& in = vk::use_headless();
   if (scene == "start") {
-    in.then(photo);
+    in.then(photo());
   } else if (scene == "wrong") {
     const int wrong = answer == 1 ? 2 : 1;
-    in.click(kChoiceRow[wrong - 1], kChoiceCol).click(kGradeRow, kGradeCol).then(photo);
+    const ScreenCell choice = vktest::kChoice[wrong];
+    in.click(choice.row, choice.col).click(vktest::kGrade.row, vktest::kGrade.col).then(photo());
     in.key(' ').key(' ');  // the explanation, then the page again
   } else if (scene == "info") {
-    in.click(kAuthorRow, kAuthorCol).then(photo).key(0x1B);
+    in.click(vktest::kAuthorInfo.row, vktest::kAuthorInfo.col).then(photo()).key(0x1B);
   } else if (scene == "editor") {
-    in.click(kEditRow, kEditCol).then(photo);
+    in.click(vktest::kEditData.row, vktest::kEditData.col).then(photo());
+  } else if (scene == "round") {
+    // The second subject, picked in the list, and its first question.
+    in.then(photo(1.2))
+        .key(vckey.down)
+        .then(photo())
+        .click(vktest::kNext.row, vktest::kNext.col)
+        .then(photo(1.2));
+    // What comes next depends on the question NEXT> landed on, the program's
+    // current record.
+    in.then([&in, &photo] {
+      const int right = Question.answer;
+      if (right < 1 || right > 4) return;  // no right choice to show: the round stops short
+      const int wrong = right == 1 ? 2 : 1;
+      in.click(vktest::kChoice[wrong].row, vktest::kChoice[wrong].col).then(photo());
+      in.click(vktest::kGrade.row, vktest::kGrade.col)
+          .then(photo(1.2));         // the correction and the prompt
+      in.key(' ').then(photo(1.5));  // the explanation
+      in.key(' ').click(vktest::kChoice[right].row, vktest::kChoice[right].col).then(photo());
+      in.click(vktest::kGrade.row, vktest::kGrade.col)
+          .then(photo(1.5))
+          .key(' ');  // the praise, 1 of 2
+    });
   } else {
     throw std::invalid_argument("unknown scene: " + std::string(scene));
   }
   vekstudy_main();
-  return shot;
+
+  for (const Scene& s : scenes())
+    if (scene == s.name && static_cast<int>(frames.size()) != s.photos) return {};
+  return frames;
 }
 
 }  // namespace vekshot

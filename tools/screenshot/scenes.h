@@ -2,11 +2,11 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "animation.h"
 #include "svg.h"
 
 namespace vekshot {
@@ -14,13 +14,14 @@ namespace vekshot {
 struct Scene {
   const char* name;
   const char* what;  // one line for --help
+  int photos = 1;    // more than one: an animation of them
 };
 
 const std::vector<Scene>& scenes();
 
 // Runs vekstudy on a copy of `bank` (or with no bank, when it is empty) in a
-// temporary directory and returns the screen at the scene's checkpoint, or
-// nullopt when the script never reached it.
-std::optional<Screen> shoot(std::string_view scene, const std::filesystem::path& bank);
+// temporary directory and returns the screens at the scene's checkpoints, or
+// none when the script never reached them all.
+std::vector<Frame> shoot_frames(std::string_view scene, const std::filesystem::path& bank);
 
 }  // namespace vekshot

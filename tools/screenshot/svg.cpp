@@ -66,12 +66,20 @@ const char* dos_colour(int colour) {
   return kPalette[colour & 0x0F];
 }
 
-std::string to_svg(const Screen& screen) {
+std::string svg_header() {
   const double width = vk::kScreenCols * kCellWidth, height = vk::kScreenRows * kCellHeight;
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+         number(width) + "\" height=\"" + number(height) + "\" viewBox=\"0 0 " + number(width) +
+         " " + number(height) + "\">\n";
+}
+
+std::string to_svg(const Screen& screen) {
+  return svg_header() + svg_cells(screen) + "</svg>\n";
+}
+
+std::string svg_cells(const Screen& screen) {
   std::string out;
-  out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-  out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(width) + "\" height=\"" +
-         number(height) + "\" viewBox=\"0 0 " + number(width) + " " + number(height) + "\">\n";
   out += "<g shape-rendering=\"crispEdges\">\n";
   for (int r = 0; r < vk::kScreenRows; ++r) {
     for (int c = 0; c < vk::kScreenCols;) {
@@ -118,12 +126,13 @@ std::string to_svg(const Screen& screen) {
         if (i > c) xs += ' ';
         xs += number(i * kCellWidth);
       }
-      out += "<text x=\"" + xs + "\" y=\"" + number(r * kCellHeight + kBaseline) + "\" fill=\"" +
-             dos_colour(fg) + "\">" + text + "</text>\n";
+      out.append("<text x=\"").append(xs).append("\" y=\"");
+      out.append(number(r * kCellHeight + kBaseline)).append("\" fill=\"").append(dos_colour(fg));
+      out.append("\">").append(text).append("</text>\n");
       c = end;
     }
   }
-  out += "</g>\n</svg>\n";
+  out += "</g>\n";
   return out;
 }
 

@@ -19,4 +19,10 @@ const char* dos_colour(int colour);
 // A standalone SVG document of the screen. Blink (bit 7) is not shown.
 std::string to_svg(const Screen& screen);
 
+// The parts of that document: the XML declaration with the opening <svg> tag
+// of an 80x25 picture, and the screen's cells as two groups (background
+// rectangles, then text runs).
+std::string svg_header();
+std::string svg_cells(const Screen& screen);
+
 }  // namespace vekshot

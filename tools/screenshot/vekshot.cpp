@@ -1,11 +1,13 @@
 // vekshot: pictures of vekstudy's screens for the documentation.
 //   vekshot [--bank FILE] --scene NAME [-o FILE]   one scene (SVG to stdout without -o)
 //   vekshot [--bank FILE] --all DIR                every scene as DIR/NAME.svg
+// A scene of several moments becomes an animated SVG of them.
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "scenes.h"
 #include "svg.h"
@@ -18,7 +20,7 @@ void usage(std::ostream& out) {
   out << "usage: vekshot [--bank FILE] --scene NAME [-o FILE]\n"
          "       vekshot [--bank FILE] --all DIR\n"
          "Runs vekstudy headless on a copy of the bank (none: no bank) and writes the\n"
-         "80x25 screen at the scene's moment as SVG.\nScenes:\n";
+         "80x25 screen at the scene's moment as SVG (an animated one of its moments).\nScenes:\n";
   for (const auto& s : vekshot::scenes()) out << "  " << s.name << "\t" << s.what << "\n";
 }
 
@@ -30,12 +32,13 @@ bool write_file(const fs::path& file, const std::string& text) {
 }
 
 int shoot_to(const std::string& scene, const fs::path& bank, const fs::path& out) {
-  auto shot = vekshot::shoot(scene, bank);
-  if (!shot) {
-    std::cerr << "vekshot: scene " << scene << " never reached its checkpoint\n";
+  const std::vector<vekshot::Frame> frames = vekshot::shoot_frames(scene, bank);
+  if (frames.empty()) {
+    std::cerr << "vekshot: scene " << scene << " never reached its checkpoints\n";
     return 1;
   }
-  const std::string svg = vekshot::to_svg(*shot);
+  const std::string svg =
+      frames.size() > 1 ? vekshot::to_animated_svg(frames) : vekshot::to_svg(frames.front().screen);
   if (out.empty()) {
     std::cout << svg;
     return std::cout ? 0 : 1;
@@ -59,19 +62,18 @@ int main(int argc, char** argv) {
       into = argv[++i];
       return true;
     };
-    fs::path s;
     if (a == "--help" || a == "-h") {
       usage(std::cout);
       return 0;
-    } else if (a == "--bank" && value(bank)) {
-    } else if (a == "-o" && value(out)) {
-    } else if (a == "--all" && value(all)) {
-    } else if (a == "--scene" && value(s)) {
-      scene = s.string();
-    } else {
+    }
+    fs::path s;
+    const bool taken = (a == "--bank" && value(bank)) || (a == "-o" && value(out)) ||
+                       (a == "--all" && value(all)) || (a == "--scene" && value(s));
+    if (!taken) {
       usage(std::cerr);
       return 2;
     }
+    if (a == "--scene") scene = s.string();
   }
   if (scene.empty() == all.empty()) {
     usage(std::cerr);

@@ -24,9 +24,10 @@ void check_texts(const QuestionStructure& q, const std::string& name,
     const std::string where = name + " " + kTextKeys[i];
     if (text.size() == kTextSize) {
       findings.push_back(where + ": no NUL in its 500 bytes");
-    } else if (text.size() > kEditorTextSize) {
+    } else if (text.size() > kEditorTextCapacity) {
       findings.push_back(where + ": " + std::to_string(text.size()) +
-                         " characters, more than the editor's " + std::to_string(kEditorTextSize));
+                         " characters, more than the editor's " +
+                         std::to_string(kEditorTextCapacity));
     }
     int controls = 0;
     std::size_t first = 0;

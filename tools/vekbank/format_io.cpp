@@ -43,15 +43,16 @@ std::optional<Format> format_named(std::string_view name) {
   return std::nullopt;
 }
 
-Format choose_format(const std::string& file, std::optional<Format> given, Format fallback) {
+Format choose_format(const std::string& file, std::optional<Format> given) {
   if (given) return *given;
-  if (file == "-") return fallback;
   const std::string extension = lower(std::filesystem::path(file).extension().string());
   for (const auto& [e, f] : kExtensions)
     if (extension == e) return f;
-  throw Failure(file + ": cannot tell the format from the name (" +
-                (extension.empty() ? std::string("no extension") : "extension " + extension) +
-                "); give --format yaml, gift, aiken or csv");
+  if (extension == ".txt")
+    throw Failure(file +
+                  ": cannot tell the format from the name (extension .txt); give --format "
+                  "aiken or another format");
+  return Format::yaml;
 }
 
 ReadResult read_questions(std::string_view text, Format format, const std::string& source,

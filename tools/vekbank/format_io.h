@@ -15,10 +15,10 @@ const char* format_name(Format format);
 std::optional<Format> format_named(std::string_view name);
 
 // The format `given`, else the one the file name's extension says (.yaml,
-// .yml, .gift, .aiken, .csv; .txt is too common to mean Aiken without
-// --format), else `fallback` for standard input or output ("-").
-Format choose_format(const std::string& file, std::optional<Format> given,
-                     Format fallback = Format::yaml);
+// .yml, .gift, .aiken, .csv), else YAML, which every name meant before the
+// other formats came. A .txt file is refused without `given`: it is as likely
+// Aiken as anything else.
+Format choose_format(const std::string& file, std::optional<Format> given);
 
 // A file's questions. A YAML document is read with the import rules: every
 // entry has its number and subject.

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "bank/globals.h"
+#include "record/bank_format.h"
 
 namespace vekbank {
 namespace {
@@ -35,7 +35,8 @@ std::optional<int> subject_named(std::string_view name) {
   const std::string wanted = lower(trim_blanks(name));
   constexpr std::string_view kSuffix = " questions";
   for (int subject = 1; subject <= 4; ++subject) {
-    const std::string full = lower(trim_blanks(Subjects[subject - 1].str));
+    const std::string full =
+        lower(trim_blanks(kSubjectNames[static_cast<std::size_t>(subject - 1)]));
     std::string_view shorter = full;
     if (shorter.size() > kSuffix.size() && shorter.ends_with(kSuffix))
       shorter.remove_suffix(kSuffix.size());
@@ -46,7 +47,7 @@ std::optional<int> subject_named(std::string_view name) {
 
 std::string subject_name(int subject) {
   if (!in_one_to_four(subject)) return {};
-  return std::string(trim_blanks(Subjects[subject - 1].str));
+  return std::string(trim_blanks(kSubjectNames[static_cast<std::size_t>(subject - 1)]));
 }
 
 bool in_one_to_four(int n) {

@@ -1,5 +1,6 @@
 // A complete bank from a YAML document: every record 0 to 306, unused ones all
 // zero. Anything doubtful is an error naming its line; nothing is guessed.
+#include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 
 #include "vekbank/vekbank.h"
 
@@ -17,6 +19,53 @@ namespace {
 
 constexpr std::array<const char*, 3> kNumberKeys = {"number", "subject", "answer"};
 
+// What the fullest bank's document holds: the root map, its key and sequence,
+// and 307 entries of a map with nine keys and nine values.
+constexpr long kFullBankValues = 3 + long{kBankRecords} * 19;
+// yaml-cpp spends hundreds of bytes on each node it builds: a document of a
+// million tiny values would take gigabytes before any check could refuse it.
+constexpr long kMostValues = 20000;
+
+// Walks the document's events without building nodes: counts the values up to
+// kMostValues and stops at a second document.
+class Survey : public YAML::EventHandler {
+ public:
+  struct TooMany {
+    YAML::Mark mark;
+  };
+  struct SecondDocument {
+    YAML::Mark mark;
+  };
+
+  void OnDocumentStart(const YAML::Mark& mark) override {
+    if (documents_++ > 0) throw SecondDocument{mark};
+  }
+  void OnDocumentEnd() override {}
+  void OnNull(const YAML::Mark& mark, YAML::anchor_t) override { count(mark); }
+  void OnAlias(const YAML::Mark& mark, YAML::anchor_t) override { count(mark); }
+  void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
+                const std::string&) override {
+    count(mark);
+  }
+  void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
+                       YAML::EmitterStyle::value) override {
+    count(mark);
+  }
+  void OnSequenceEnd() override {}
+  void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t,
+                  YAML::EmitterStyle::value) override {
+    count(mark);
+  }
+  void OnMapEnd() override {}
+
+ private:
+  void count(const YAML::Mark& mark) {
+    if (++values_ > kMostValues) throw TooMany{mark};
+  }
+  int documents_ = 0;
+  long values_ = 0;
+};
+
 class Importer {
  public:
   explicit Importer(std::string source) : source_(std::move(source)) {}
@@ -24,6 +73,7 @@ class Importer {
   Bank run(std::string_view yaml) {
     YAML::Node root;
     try {
+      survey(yaml);
       root = YAML::Load(std::string(yaml));
     } catch (const YAML::Exception& e) {
       throw Failure(at(e.mark) + "bad YAML: " + e.msg);
@@ -51,6 +101,23 @@ class Importer {
   }
 
  private:
+  void survey(std::string_view yaml) const {
+    std::istringstream in{std::string(yaml)};
+    YAML::Parser parser(in);
+    Survey survey;
+    try {
+      // The second call sees a second document's start, if there is one.
+      while (parser.HandleNextDocument(survey)) {
+      }
+    } catch (const Survey::TooMany& e) {
+      throw Failure(at(e.mark) + "more than " + std::to_string(kMostValues) +
+                    " keys and values; the document of a whole bank has " +
+                    std::to_string(kFullBankValues));
+    } catch (const Survey::SecondDocument& e) {
+      throw Failure(at(e.mark) + "a second document ('---'); the file must hold one");
+    }
+  }
+
   std::string at(const YAML::Mark& mark) const {
     if (mark.is_null()) return source_ + ": ";
     return source_ + ":" + std::to_string(mark.line + 1) + ": ";
@@ -83,9 +150,12 @@ class Importer {
       const bool known =
           std::find(kNumberKeys.begin(), kNumberKeys.end(), key) != kNumberKeys.end() ||
           std::find(kTextKeys.begin(), kTextKeys.end(), key) != kTextKeys.end();
-      if (!known) throw Failure(at(item.first.Mark()) + name + ": unknown key '" + key + "'");
+      if (!known)
+        throw Failure(
+            at(item.first.Mark()).append(name).append(": unknown key '").append(key).append("'"));
       if (!fields.emplace(key, item.second).second)
-        throw Failure(at(item.first.Mark()) + name + ": '" + key + "' twice");
+        throw Failure(
+            at(item.first.Mark()).append(name).append(": '").append(key).append("' twice"));
     }
     auto field = [&](const char* key) -> const YAML::Node& {
       const auto it = fields.find(key);

@@ -9,12 +9,22 @@
 #include "vek_version.h"
 #include "vekbank/bank_update.h"
 #include "vekbank/format_io.h"
+#include "vekbank/messages.h"
 #include "vekbank/placement.h"
 #include "vekbank/vekbank.h"
 
 namespace {
 
 using namespace vekbank;
+
+// Every line for standard error goes through here: messages quote documents,
+// banks and arguments, and their control bytes must not reach the terminal.
+void print_line(const std::string& text) {
+  std::cerr << escape_controls(text) << '\n';
+}
+void print_message(const std::string& text) {
+  print_line("vekbank: " + text);
+}
 
 constexpr const char* kDescription =
     "vekbank: the vekstudy question bank as a YAML, GIFT, Aiken or CSV document and\n"
@@ -33,8 +43,8 @@ Synopsis:
 
 BANK is a file of 3004-byte records; record n is question n (1 to 306), record 0
 is not a question. FILE is a document, UTF-8, in the format --format names or
-else its extension tells: .yaml or .yml, .gift, .aiken, .csv (.txt only with
---format). Standard input and output ("-") are YAML unless --format is given.
+else its extension tells: .gift, .aiken, .csv (.txt only with --format); any
+other name, and standard input or output ("-"), is YAML.
 In the bank the texts are code page 437: every character needs a code page 437
 form, at most 499 of them (the editor takes 498); a line break is a line feed.
 
@@ -126,13 +136,13 @@ void add_reading_options(CLI::App& command, Options& o) {
 void require_whole_bank(const Bank& bank, const std::string& file, bool force) {
   const auto findings = size_findings(bank);
   for (const auto& finding : findings)
-    std::cerr << "vekbank: " << (force ? "warning: " : "") << file << ": " << finding << '\n';
+    print_message((force ? "warning: " : "") + file + ": " + finding);
   if (!findings.empty() && !force)
     throw Failure(file + ": not a complete bank (--force goes on over its whole records)");
 }
 
 void print_warnings(const std::vector<std::string>& warnings) {
-  for (const auto& warning : warnings) std::cerr << "vekbank: warning: " << warning << '\n';
+  for (const auto& warning : warnings) print_message("warning: " + warning);
 }
 
 std::string questions_count(std::size_t n) {
@@ -150,8 +160,8 @@ ReadResult read_file_questions(const Options& o, Format format) {
 
 void summarise(const Options& o, const char* verb, const ReadResult& read) {
   if (o.skip_unsupported)
-    std::cerr << verb << ' ' << questions_count(read.questions.size()) << ", skipped "
-              << read.skipped << '\n';
+    print_line(verb + (" " + questions_count(read.questions.size())) + ", skipped " +
+               std::to_string(read.skipped));
 }
 
 PlacementOptions placement(const Options& o) {
@@ -232,8 +242,8 @@ int usage_error(const CLI::App& app, const CLI::Error& e) {
     const std::vector<std::string> rest = app.remaining();
     what = rest.empty() ? "no command given" : "unknown command " + rest.front();
   }
-  std::cerr << "vekbank: " << what << "\n"
-            << "Run '" << command << " --help' for more information.\n";
+  print_message(what);
+  print_line("Run '" + command + " --help' for more information.");
   return 2;
 }
 
@@ -312,7 +322,7 @@ int main(int argc, char** argv) {
       std::cout << app.get_subcommand(o.topic)->help("vekbank");
     return 0;
   } catch (const std::exception& e) {  // a vekbank::Failure or any other failure
-    std::cerr << "vekbank: " << e.what() << '\n';
+    print_message(e.what());
     return 1;
   }
 }

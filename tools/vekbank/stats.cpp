@@ -1,17 +1,21 @@
-// The number of questions of each subject, counted the way the section count does.
+// The number of questions of each subject, counted by the program's own section count.
 #include <cstdio>
+#include <memory>
 
-#include "bank/globals.h"
 #include "vekbank/vekbank.h"
 
 namespace vekbank {
 
 std::array<int, 4> count_questions(const Bank& bank) {
   std::array<int, 4> counts{};
-  const int last = std::min(kHighestQuestion, complete_records(bank) - 1);
-  for (int n = 1; n <= last; ++n) {
-    const int16_t subject = record_at(bank, n).subject_number;
-    if (subject >= 1 && subject <= 4) ++counts[static_cast<std::size_t>(subject - 1)];
+  if (bank.empty()) return counts;
+  // The count reads a stream; this one reads the bytes in memory, never writing them.
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(
+      fmemopen(const_cast<unsigned char*>(bank.data()), bank.size(), "rb"), &std::fclose);
+  if (!stream) throw Failure("cannot read the bank in memory");
+  tmp_QuestionStructure buffer{};
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    counts[i] = count_subject_questions(stream.get(), static_cast<int16_t>(i + 1), buffer);
   }
   return counts;
 }
@@ -21,7 +25,7 @@ std::string format_stats(const std::array<int, 4>& counts) {
   int total = 0;
   char line[64];
   for (std::size_t i = 0; i < counts.size(); ++i) {
-    std::snprintf(line, sizeof line, "%zu %-20s %3d\n", i + 1, Subjects[i].str, counts[i]);
+    std::snprintf(line, sizeof line, "%zu %-20s %3d\n", i + 1, kSubjectNames[i], counts[i]);
     out += line;
     total += counts[i];
   }

@@ -11,7 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "bank/record.h"
+#include "record/bank_format.h"
+#include "record/record.h"
 
 namespace vekbank {
 
@@ -25,10 +26,7 @@ class Failure : public std::runtime_error {
 using Bank = std::vector<unsigned char>;
 
 // Records 0 to 306: a bank the program can read every question of.
-inline constexpr int kHighestQuestion = 306;
 inline constexpr int kBankRecords = kHighestQuestion + 1;
-// The longest text the question editor takes.
-inline constexpr int kEditorTextSize = 498;
 
 // The six texts of a record in the order an entry lists them, with their YAML keys.
 inline constexpr std::array<const char*, 6> kTextKeys = {"question", "choice1", "choice2",
@@ -44,15 +42,28 @@ std::array<char (*)[kTextSize], 6> text_fields(QuestionStructure& q);
 bool holds_anything(const QuestionStructure& q);
 
 // --- files ----------------------------------------------------------------
+// The most a bank file may hold: records 0 to 306. A longer file, or anything
+// but a regular file (a device, a FIFO), is refused before it is read whole.
+inline constexpr std::size_t kBankFileLimit = std::size_t{kBankRecords} * kRecordSize;
+// The most a source document may hold, far above the text of the fullest bank.
+inline constexpr std::size_t kDocumentLimit = std::size_t{16} << 20;
+
 Bank read_bank(const std::filesystem::path& file);
-std::string read_text_file(const std::filesystem::path& file);  // "-" reads standard input
+// "-" reads standard input; at most kDocumentLimit bytes from anything.
+std::string read_text_file(const std::filesystem::path& file);
 // Writes a temporary file beside `target` and renames it into place, so the
-// target is either the old file or the whole new one. Without `overwrite` an
-// existing target is refused. A replaced target's permission bits are kept.
+// target is either the old file or the whole new one. Only a regular file is
+// replaced, through a symbolic link the file it points to; the replaced file's
+// mode (and, for root, its owner) is kept. Without `overwrite` an existing
+// target is refused, also one that appears while the file is written. SIGINT,
+// SIGTERM and SIGHUP remove the temporary file before the process ends.
 // `before_rename` runs once the temporary file is complete; a throw from it
 // leaves the target alone.
 void write_file_atomically(const std::filesystem::path& target, std::string_view bytes,
                            bool overwrite, const std::function<void()>& before_rename = {});
+// For tests: called with the temporary file, written in full, just before it
+// takes the target's place; an empty function clears it.
+void set_before_final_step(std::function<void(const std::filesystem::path& temp)> hook);
 
 // --- texts ----------------------------------------------------------------
 // Bank text (code page 437) as UTF-8: a line feed stays a line feed, every

@@ -3,11 +3,10 @@
 #include <curses.h>
 
 #include "toolkit/cp437.h"
+#include "toolkit/keys.h"
 
 namespace vk::term {
 namespace {
-
-constexpr int kEsc = 0x1B;
 
 struct CodeMap {
   int curses;
@@ -15,24 +14,24 @@ struct CodeMap {
 };
 
 constexpr CodeMap kKeyCodes[] = {
-    {KEY_ENTER, 0x0D},
-    {KEY_BACKSPACE, 0x08},
-    {KEY_BTAB, 0x10F},
-    {KEY_HOME, 0x147},
-    {KEY_UP, 0x148},
-    {KEY_PPAGE, 0x149},
-    {KEY_LEFT, 0x14B},
-    {KEY_RIGHT, 0x14D},
-    {KEY_END, 0x14F},
-    {KEY_DOWN, 0x150},
-    {KEY_NPAGE, 0x151},
-    {KEY_IC, 0x152},
-    {KEY_DC, 0x153},
+    {KEY_ENTER, key::kEnter},
+    {KEY_BACKSPACE, key::kBackspace},
+    {KEY_BTAB, key::kShiftTab},
+    {KEY_HOME, key::kHome},
+    {KEY_UP, key::kUp},
+    {KEY_PPAGE, key::kPgUp},
+    {KEY_LEFT, key::kLeft},
+    {KEY_RIGHT, key::kRight},
+    {KEY_END, key::kEnd},
+    {KEY_DOWN, key::kDown},
+    {KEY_NPAGE, key::kPgDn},
+    {KEY_IC, key::kIns},
+    {KEY_DC, key::kDel},
     // The keypad's corners, where the terminal tells them apart.
-    {KEY_A1, 0x147},
-    {KEY_A3, 0x149},
-    {KEY_C1, 0x14F},
-    {KEY_C3, 0x151},
+    {KEY_A1, key::kHome},
+    {KEY_A3, key::kPgUp},
+    {KEY_C1, key::kEnd},
+    {KEY_C3, key::kPgDn},
     {KEY_F(11), 0x185},
     {KEY_F(12), 0x186},
 };
@@ -46,14 +45,14 @@ constexpr int kLetterScan[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23,
 
 std::optional<int> dos_key(int code, bool key_code) {
   if (key_code) {
-    if (code >= KEY_F(1) && code <= KEY_F(10)) return 0x13B + (code - KEY_F(1));
+    if (code >= KEY_F(1) && code <= KEY_F(10)) return key::kF1 + (code - KEY_F(1));
     for (const auto& k : kKeyCodes) {
       if (k.curses == code) return k.dos;
     }
     return std::nullopt;
   }
-  if (code == '\n') return 0x0D;
-  if (code == 0x7F) return 0x08;
+  if (code == '\n') return key::kEnter;
+  if (code == 0x7F) return key::kBackspace;
   if (code > 0 && code < 0x7F) return code;  // control characters keep their codes, as on DOS
   if (code < 0x80) return std::nullopt;
   // Typed text outside ASCII: the code page 437 byte of the glyph, if it has one.
@@ -82,9 +81,9 @@ std::vector<int> KeyDecoder::feed(int code, bool key_code) {
         return out;
       }
     }
-    out.push_back(kEsc);
+    out.push_back(key::kEsc);
   }
-  if (!key_code && code == kEsc) {
+  if (!key_code && code == key::kEsc) {
     esc_held_ = true;
     return out;
   }
@@ -95,7 +94,7 @@ std::vector<int> KeyDecoder::feed(int code, bool key_code) {
 std::optional<int> KeyDecoder::flush() {
   if (!esc_held_) return std::nullopt;
   esc_held_ = false;
-  return kEsc;
+  return key::kEsc;
 }
 
 }  // namespace vk::term

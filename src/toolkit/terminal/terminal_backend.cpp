@@ -84,32 +84,32 @@ TerminalBackend::~TerminalBackend() {
   stop();
 }
 
-void TerminalBackend::start() {
-  if (started_) return;
+std::optional<std::string> TerminalBackend::start() {
+  if (started_) return std::nullopt;
   std::setlocale(LC_CTYPE, "");  // the character set is all we need of the locale
   utf8_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 
-  if (!term::install_signal_handlers(STDOUT_FILENO)) {
-    std::fprintf(stderr, "vekstudy: cannot set up signal handling: %s\n", std::strerror(errno));
-    std::exit(1);
-  }
-  undo_.push_back([] { term::restore_signal_handlers(); });
+  if (!term::install_signal_handlers(STDOUT_FILENO))
+    return std::string("cannot set up signal handling: ") + std::strerror(errno);
+  modes_.entered([] { term::restore_signal_handlers(); });
 
   screen_ = newterm(nullptr, stdout, stdin);
   if (screen_ == nullptr) {
-    for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) (*it)();
-    undo_.clear();
+    modes_.leave_all();
     const char* name = std::getenv("TERM");
-    std::fprintf(stderr, "vekstudy: cannot use the terminal (TERM=%s)\n", name ? name : "");
-    std::exit(1);
+    return std::string("cannot use the terminal (TERM=") + (name ? name : "") + ")";
   }
-  undo_.push_back([this] {
-    endwin();
-    delscreen(screen_);
-    screen_ = nullptr;
-  });
+  // A stop leaves curses mode for a while; the next refresh takes it again.
+  modes_.entered(
+      [this] {
+        endwin();
+        delscreen(screen_);
+        screen_ = nullptr;
+      },
+      [] { endwin(); }, [] { refresh(); });
   started_ = true;
   set_up_terminal();
+  return std::nullopt;
 }
 
 void TerminalBackend::set_up_terminal() {
@@ -133,13 +133,18 @@ void TerminalBackend::set_up_terminal() {
   mouseinterval(0);  // no click timer: a press is answered at once
 
   curs_set(0);
-  undo_.push_back([] { curs_set(1); });
+  // Back from a stop, the next frame sets the cursor.
+  modes_.entered([] { curs_set(1); }, [] { curs_set(1); });
 
   erase();
   refresh();
   if (mouse_) {
     write_tty(kAnyMotionOn);
-    undo_.push_back([] { write_tty(kAnyMotionOff); });
+    const auto off = [] { write_tty(kAnyMotionOff); };
+    modes_.entered(off, off, [] {
+      mousemask(kMouseMask, nullptr);
+      write_tty(kAnyMotionOn);
+    });
   }
 
   fits_ = fits();
@@ -149,8 +154,7 @@ void TerminalBackend::set_up_terminal() {
 
 void TerminalBackend::stop() {
   if (!started_) return;
-  for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) (*it)();
-  undo_.clear();
+  modes_.leave_all();
   started_ = false;
   pending_.clear();
   keys_ = {};
@@ -286,15 +290,9 @@ bool TerminalBackend::on_resize() {
 
 void TerminalBackend::suspend() {
   // Give the terminal back as it was found, stop, and take it again.
-  if (mouse_) write_tty(kAnyMotionOff);
-  curs_set(1);
-  endwin();
+  modes_.pause_all();
   term::stop_process();
-  refresh();
-  if (mouse_) {
-    mousemask(kMouseMask, nullptr);
-    write_tty(kAnyMotionOn);
-  }
+  modes_.resume_all();
   keys_ = {};
   mouse_tracker_ = {};
   full_next_ = true;

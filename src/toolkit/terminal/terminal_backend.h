@@ -4,14 +4,14 @@
 
 #include <array>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
+#include <string>
 
 #include "toolkit/backend.h"
 #include "toolkit/terminal/keys.h"
 #include "toolkit/terminal/mouse.h"
+#include "toolkit/terminal/terminal_modes.h"
 
 struct screen;  // ncurses' SCREEN
 
@@ -24,7 +24,7 @@ class TerminalBackend final : public Backend {
   TerminalBackend(const TerminalBackend&) = delete;
   TerminalBackend& operator=(const TerminalBackend&) = delete;
 
-  void start() override;
+  std::optional<std::string> start() override;
   void stop() override;
   bool monochrome() const override { return mono_; }
   void present(const Frame& frame, bool force_full) override;
@@ -62,8 +62,7 @@ class TerminalBackend final : public Backend {
   term::KeyDecoder keys_;
   term::MouseTracker mouse_tracker_;
   std::deque<Event> pending_;
-  // Steps that undo what start() turned on, run last to first on every way out.
-  std::vector<std::function<void()>> undo_;
+  term::TerminalModes modes_;  // what start() turned on
 };
 
 std::unique_ptr<Backend> make_terminal_backend();

@@ -30,7 +30,7 @@ void show_input(VCWIN win) {
 
 int press_me(VCOBJ button) {
   ++presses;
-  vcWinAtSay(button->win, 1, 2, "Pressed! " + std::to_string(presses));
+  vcWinAtSay(vcObjWin(button), 1, 2, "Pressed! " + std::to_string(presses));
   return 0;
 }
 
@@ -40,7 +40,7 @@ int quit(VCOBJ) {
 }
 
 int demo_filter(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p3) {
-  VCWIN win = target->window();
+  VCWIN win = vcTargetWin(target);
   if (msg == VCM_KEY) {
     key_code = p1 & 0xFFFF;
     show_input(win);
@@ -62,13 +62,14 @@ int demo_filter(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p3)
 int main(int argc, char** argv) {
   const std::string_view mode = argc > 1 ? argv[1] : "";
   vk::set_backend(make_terminal_backend());
-  vcStart(0);
+  if (vcStart(0) != 0) vcTerror("%s", vcStartError());
   vcStatOpen(24, 0, 24, 79, "", 0, 1, vcColorFromID(3));
   VCWIN win = vcCreateWin(nullptr, 5, 10, 10, 50, " Demo ", VCW_SHADOW, 0, 0, vcStdBorder(),
                           vcColorFromID(4), kDemoWindow, demo_filter);
   if (win == nullptr || mode == "terror") vcTerror("demo window %d not made", kDemoWindow);
-  vcPushBtnX(win, 0, 2, " Press me ", press_me, 0x20000, nullptr, "Press the button", "", nullptr);
-  vcPushBtnX(win, 0, 20, " Quit ", quit, 0x20000, nullptr, "End the demo", "", nullptr);
+  vcPushBtnX(win, 0, 2, " Press me ", press_me, VCO_ON_RELEASE, nullptr, "Press the button", "",
+             nullptr);
+  vcPushBtnX(win, 0, 20, " Quit ", quit, VCO_ON_RELEASE, nullptr, "End the demo", "", nullptr);
   show_input(win);
   // Control bytes show as their glyphs: 0x1B is an arrow here, never an escape.
   vcWinAtSay(win, 3, 2, "Glyphs: \x1B\x18\x19\x01\x07\xB0\xDB\xFE");

@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "bank/globals.h"
-#include "bank/record.h"
+#include "record/record.h"
 #include "screens/control_window.h"
+#include "screens/program.h"
 #include "support/bank_builder.h"
 #include "support/headless_fixture.h"
-#include "support/temp_dir.h"
+#include "support/program_fixture.h"
+#include "support/toolkit_internals.h"
 #include "toolkit/headless.h"
 #include "toolkit/vc.h"
 
@@ -27,11 +29,10 @@ using vk::screen_text;
 using vktest::bank_bytes;
 using vktest::FixtureQuestion;
 
-// Screen cells of the controls the scripts use.
-constexpr int kEditDataRow = 10, kEditDataCol = 33;  // control window, interior (9, 30)
-constexpr int kNextRow = 8, kNextCol = 16;           // " NEXT> "
-constexpr int kButtonRow = 1;                        // the edit window's buttons
-constexpr int kFinishedCol = 6, kSaveCol = 17, kClearCol = 26;
+using vktest::kClear;
+using vktest::kFinished;
+using vktest::kNext;
+using vktest::kSave;
 
 const std::string kNotSaved = " Question not saved! Check the data file. ";
 const std::string kFull = " Editor buffer is Full! ";
@@ -78,28 +79,12 @@ FixtureQuestion sample() {
           .choice4 = "Tin"};
 }
 
-class EditFormTest : public ::testing::Test {
+class EditFormTest : public vktest::ProgramTest {
  protected:
-  void SetUp() override {
-    reset_globals();
-    input_ = &vk::use_headless();
-  }
-  void bank(const std::vector<FixtureQuestion>& questions) {
-    vktest::write_bank(dir_.path() / kBankFile, questions);
-  }
-  std::vector<unsigned char> file() { return vktest::read_file(dir_.path() / kBankFile); }
-  vk::HeadlessBackend& input() { return *input_; }
-  vk::HeadlessBackend& open_editor() { return input().click(kEditDataRow, kEditDataCol); }
-  vk::HeadlessBackend& press(int col) { return input().click(kButtonRow, col); }
-  void run() {
-    vekstudy_main();
-    EXPECT_TRUE(input().script_done()) << "the run ended before its script";
-  }
-  const std::filesystem::path& dir() const { return dir_.path(); }
-
- private:
-  vktest::ScopedTempDir dir_;
-  vk::HeadlessBackend* input_ = nullptr;
+  std::vector<unsigned char> file() const { return bank_on_disk(); }
+  vk::HeadlessBackend& open_editor() { return press(vktest::kEditData); }
+  vk::HeadlessBackend& press(vktest::ScreenCell at) { return input().click(at.row, at.col); }
+  void run() { run_program(); }
 };
 
 TEST_F(EditFormTest, OpensOverTheCurrentQuestion) {
@@ -227,7 +212,7 @@ TEST_F(EditFormTest, TabAndShiftTabFollowTheCreationOrderAndWrap) {
     EXPECT_EQ(f.cursor_col, 10);
   });
   input().release(13, 10);
-  press(kFinishedCol);
+  press(kFinished);
   run();
 }
 
@@ -237,7 +222,7 @@ TEST_F(EditFormTest, QuestionNumberFieldTakesDigits) {
   input().type("21").then([] { EXPECT_EQ(screen_text(1, 52, 3), "721"); });
   input().type("5").then([] { EXPECT_EQ(screen_text(1, 52, 3), "721") << "a fourth digit"; });
   input().key(vckey.bksp).then([] { EXPECT_EQ(screen_text(1, 52, 3), " 72"); });
-  press(kFinishedCol);
+  press(kFinished);
   run();
   EXPECT_EQ(record, 1) << "not saved";
 }
@@ -258,12 +243,12 @@ TEST_P(EditFormSave, WritesTheRecordBack) {
   const FixtureQuestion other{.number = 2, .subject = 4, .text = "Untouched"};
   bank({GetParam().loaded, other});
   open_editor();
-  press(kSaveCol).then([] {
+  press(kSave).then([] {
     ASSERT_NE(vcCurrentWin(), nullptr);
-    EXPECT_EQ(vcCurrentWin()->id, 103) << "a save that succeeded shows nothing";
+    EXPECT_EQ(vcCurrentWin()->id, kEditWindowId) << "a save that succeeded shows nothing";
     EXPECT_EQ(vktest::trimmed_row(24), " Enter the question number to save to");
   });
-  press(kFinishedCol);
+  press(kFinished);
   run();
   EXPECT_EQ(file(), bank_bytes({GetParam().stored, other}));
 }
@@ -300,15 +285,15 @@ TEST_F(EditFormTest, SaveToANewNumberAndTheSessionGoesOnFromIt) {
   const FixtureQuestion q20{.number = 20, .subject = 1, .text = "Twenty"};
   bank({q1, q5, q20});
   open_editor().type("12");
-  press(kSaveCol).then([] { EXPECT_EQ(record, 12); });
+  press(kSave).then([] { EXPECT_EQ(record, 12); });
   // After Save the field is armed again: the first digit replaces the number.
   input().type("5").then([] { EXPECT_EQ(screen_text(1, 52, 3), "  5"); });
-  press(kFinishedCol).then([] {
-    EXPECT_EQ(vcWinFromID(103), nullptr);
-    EXPECT_EQ(win, vcWinFromID(101));
+  press(kFinished).then([] {
+    EXPECT_EQ(vcWinFromID(kEditWindowId), nullptr);
+    EXPECT_EQ(win, vcWinFromID(kControlWindowId));
     EXPECT_EQ(vktest::trimmed_row(24), " Select the subject to study");
   });
-  input().click(kNextRow, kNextCol).then([] { EXPECT_EQ(record, 20) << "the search began at 12"; });
+  press(kNext).then([] { EXPECT_EQ(record, 20) << "the search began at 12"; });
   run();
   FixtureQuestion q12 = q1;
   q12.number = 12;
@@ -319,7 +304,7 @@ TEST_F(EditFormTest, FinishedWithoutSaveChangesNothing) {
   bank({sample()});
   open_editor().type("9").key(vckey.nextfld).type("4").key(vckey.nextfld).type("2");
   input().key(vckey.nextfld).type("XYZ").key(vckey.nextfld).key(vckey.clear);
-  press(kFinishedCol);
+  press(kFinished);
   run();
   EXPECT_EQ(record, 1);
   unsigned char bytes[kRecordSize];
@@ -341,8 +326,8 @@ TEST_F(EditFormTest, FullEditorRefusesACharacterAndEnter) {
   input().key(vckey.retkey).then([&] { EXPECT_FALSE(screen_shows(kFull)); });
   input().key(vckey.retkey).then([&] { boxes += screen_shows(kFull); });
   input().key(' ');
-  press(kSaveCol);
-  press(kFinishedCol);
+  press(kSave);
+  press(kFinished);
   run();
   EXPECT_EQ(boxes, 2);
   EXPECT_EQ(file(), bank_bytes({q}));
@@ -351,7 +336,7 @@ TEST_F(EditFormTest, FullEditorRefusesACharacterAndEnter) {
 TEST_F(EditFormTest, ClearThenSaveWritesAnswerZeroWithTheEditorsTexts) {
   bank({sample()});
   open_editor();
-  press(kClearCol).then([] {
+  press(kClear).then([] {
     EXPECT_EQ(screen_text(6, 21, 33), "Worksheet Cleared - Press any key");
     EXPECT_EQ(screen_text(8, 20, 35), "Then press FINISHED and then return");
     EXPECT_EQ(screen_text(9, 28, 22), "by selecting EDIT DATA");
@@ -365,8 +350,8 @@ TEST_F(EditFormTest, ClearThenSaveWritesAnswerZeroWithTheEditorsTexts) {
     EXPECT_EQ(Question.answer, 0);
     EXPECT_EQ(field_text(Question.Choice4), std::string(497, ' '));
   });
-  press(kSaveCol);
-  press(kFinishedCol);
+  press(kSave);
+  press(kFinished);
   run();
   const QuestionStructure saved = decoded(file(), 1);
   const FixtureQuestion s = sample();
@@ -381,9 +366,9 @@ TEST_F(EditFormTest, ClearThenSaveWritesAnswerZeroWithTheEditorsTexts) {
 TEST_F(EditFormTest, ClearThenFinishedLeavesBlankTexts) {
   bank({sample()});
   open_editor();
-  press(kClearCol);
+  press(kClear);
   input().press(20, 40);  // a mouse press ends the wait as well
-  press(kFinishedCol);
+  press(kFinished);
   // Built again, the form shows what Clear left in the buffer.
   open_editor().then([] {
     EXPECT_EQ(screen_text(1, 72, 1), "0");
@@ -392,7 +377,7 @@ TEST_F(EditFormTest, ClearThenFinishedLeavesBlankTexts) {
       EXPECT_EQ(screen_cell(row + 1, 7).attr, 0x17);
     }
   });
-  press(kFinishedCol);
+  press(kFinished);
   run();
   EXPECT_EQ(Question.answer, 0);
   EXPECT_EQ(Question.subject_number, 2);
@@ -408,7 +393,9 @@ TEST_F(EditFormTest, ClearThenFinishedLeavesBlankTexts) {
 struct FailedCase {
   const char* name;
   void (*prepare)(const std::filesystem::path& bank);
-  const char* keys;  // typed into the question-number field
+  const char* keys;               // typed into the question-number field
+  bool needs_file_modes = false;  // root writes read-only files: skipped for root
+  bool needs_dev_full = false;    // skipped where there is no /dev/full
 };
 // Test names in listings show the case, not its bytes.
 void PrintTo(const FailedCase& c, std::ostream* os) {
@@ -420,23 +407,23 @@ class EditFormFailedSave : public EditFormTest, public ::testing::WithParamInter
 TEST_P(EditFormFailedSave, SaysTheQuestionWasNotSaved) {
   bank({sample()});
   const auto bank_file = dir() / kBankFile;
-  if (std::string(GetParam().name) == "DiskFull" && !std::filesystem::exists("/dev/full"))
+  if (GetParam().needs_dev_full && !std::filesystem::exists("/dev/full"))
     GTEST_SKIP() << "no /dev/full";
-  GetParam().prepare(bank_file);
-  if (::geteuid() == 0 && std::string(GetParam().name) == "ReadOnlyBank")
+  if (GetParam().needs_file_modes && ::geteuid() == 0)
     GTEST_SKIP() << "root writes read-only files";
+  GetParam().prepare(bank_file);
   const auto status_before = std::filesystem::symlink_status(bank_file).type();
   const bool regular = std::filesystem::is_regular_file(bank_file);
   const auto before = regular ? file() : std::vector<unsigned char>{};
   bool shown = false;
   open_editor().type(GetParam().keys);
-  press(kSaveCol).then([&] { shown = screen_shows(kNotSaved); });
+  press(kSave).then([&] { shown = screen_shows(kNotSaved); });
   input().key(vckey.retkey).then([] {
     EXPECT_FALSE(screen_shows(kNotSaved));
-    EXPECT_EQ(vcCurrentWin()->id, 103);
+    EXPECT_EQ(vcCurrentWin()->id, kEditWindowId);
     EXPECT_EQ(vktest::trimmed_row(24), " Enter the question number to save to");
   });
-  press(kFinishedCol);
+  press(kFinished);
   run();
   EXPECT_TRUE(shown);
   EXPECT_EQ(std::filesystem::symlink_status(bank_file).type(), status_before)
@@ -463,28 +450,29 @@ INSTANTIATE_TEST_SUITE_P(
                                    std::filesystem::remove(f);
                                    std::filesystem::create_symlink("/dev/full", f);
                                  },
-                                 ""},
+                                 "", /*needs_file_modes=*/false, /*needs_dev_full=*/true},
                       FailedCase{"ReadOnlyBank",
                                  [](const auto& f) {
                                    std::filesystem::permissions(
                                        f, std::filesystem::perms::owner_read |
                                               std::filesystem::perms::group_read);
                                  },
-                                 ""}),
+                                 "", /*needs_file_modes=*/true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditFormTest, EscIsRefusedWhileEditingAndQuitsAfterFinished) {
   bank({sample()});
   bool after_quit = false;
   open_editor().key(vckey.abort).then([] {
-    EXPECT_NE(vcWinFromID(103), nullptr);
-    EXPECT_EQ(vcCurrentWin()->id, 103);
+    EXPECT_NE(vcWinFromID(kEditWindowId), nullptr);
+    EXPECT_EQ(vcCurrentWin()->id, kEditWindowId);
     EXPECT_EQ(vktest::trimmed_row(24), " Enter the question number to save to");
   });
   input().type("5").then([] { EXPECT_EQ(screen_text(1, 52, 3), "  5"); });
-  press(kFinishedCol);
+  press(kFinished);
   input().key(vckey.abort).then([&] { after_quit = true; });
-  vekstudy_main();
+  leave_script_unread();
+  run_program();
   EXPECT_FALSE(after_quit) << "Esc in the control window ends the run";
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "bank/globals.h"
-#include "program_fixture.h"
+#include "support/program_fixture.h"
 #include "toolkit/vc.h"
 
 namespace vktest {
@@ -88,6 +88,7 @@ TEST_P(EscTest, EscFromAnyObjectPressesQuit) {
   input().then([&] { expect_focus_on(focused, status_row()); });
   bool went_on = false;
   input().key(vckey.abort).then([&] { went_on = true; });
+  leave_script_unread();
   loop();
   EXPECT_FALSE(went_on) << "the run did not end";
   expect_focus_on(kStopCount - 1, status_row());

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "bank/globals.h"
-#include "program_fixture.h"
 #include "screens/question_page.h"
 #include "support/headless_fixture.h"
+#include "support/program_fixture.h"
 #include "toolkit/vc.h"
 
 namespace vktest {
@@ -109,7 +109,7 @@ TEST_F(PageTest, NewPageShownFromItsTopAfterScrolling) {
   input().then([] {
     ASSERT_EQ(vk::screen_text(13, 2, 10), "  First   ") << "the page did not scroll";
     record = 2;
-    WriteToWindow(vcWinFromID(101));
+    WriteToWindow(vcWinFromID(kControlWindowId));
     EXPECT_EQ(vk::screen_text(14, 2, 14), "  Question   2");
     EXPECT_EQ(vk::screen_text(16, 2, 16), "  The second one");
   });
@@ -123,7 +123,7 @@ TEST_P(MarkedTest, AnyMarkLeavesOutTheInstructions) {
   start();
   int16_t* marks[] = {&button1, &button2, &button3, &button4};
   *marks[GetParam()] = 1;
-  WriteToWindow(vcWinFromID(101));
+  WriteToWindow(vcWinFromID(kControlWindowId));
   EXPECT_EQ(page_row(8), "  Fourth");
   for (int r = 9; r < 30; ++r) EXPECT_EQ(page_row(r), "") << "row " << r;
 }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "bank/globals.h"
-#include "program_fixture.h"
 #include "screens/question_page.h"
+#include "support/program_fixture.h"
 #include "toolkit/vc.h"
 
 namespace vktest {
@@ -78,7 +78,7 @@ TEST_F(CountBufferTest, LeavesTheCurrentQuestionAlone) {
       {{.number = 1, .subject = 1, .text = "Shown"}, {.number = 2, .subject = 1, .text = "Other"}});
   start();
   ASSERT_EQ(field_text(Question.Question_text), "Shown");
-  win = vcWinFromID(101);
+  win = vcWinFromID(kControlWindowId);
   Count_Questions();
   EXPECT_EQ(field_text(Question.Question_text), "Shown");
   EXPECT_EQ(Question.subject_number, 1);

@@ -3,12 +3,14 @@
 
 #include "bank/globals.h"
 #include "editor/edit_form.h"
-#include "program_fixture.h"
 #include "screens/control_window.h"
 #include "screens/info_box.h"
+#include "screens/program.h"
 #include "study/grading.h"
 #include "study/navigation.h"
 #include "support/headless_fixture.h"
+#include "support/program_fixture.h"
+#include "support/toolkit_internals.h"
 #include "toolkit/vc.h"
 
 namespace vktest {
@@ -90,7 +92,7 @@ TEST_F(StartupTest, ScreenAfterStartUp) {
     EXPECT_TRUE(span_has(14, 2, 2, 0x00)) << "erased page";
     EXPECT_TRUE(span_has(24, 0, 80, 0x1F)) << "status line";
 
-    EXPECT_EQ(vcCurrentWin(), vcWinFromID(101));
+    EXPECT_EQ(vcCurrentWin(), vcWinFromID(kControlWindowId));
     EXPECT_EQ(SavedQuestionValue, 1);
     EXPECT_EQ(Not_Completed, TRUE);
     EXPECT_EQ(file_error, 0);
@@ -104,29 +106,22 @@ TEST_F(StartupTest, ControlWindowObjectsInCreationOrder) {
     int row, col, width;
     uint32_t flags;
     const char* help;
-    VcHandler handler;
-    int id;
   };
+  // What each button runs, and that Quit is found by its ID, the tests of
+  // those commands show by pressing them.
   const Expected expected[] = {
-      {1, 1, 25, 0x100002, "DATA_ENTRY", nullptr, 0},
-      {2, 30, 17, 0x40002, "", nullptr, 0},
-      {4, 30, 17, 0x40002, "", nullptr, 0},
-      {6, 30, 17, 0x40002, "", nullptr, 0},
-      {8, 30, 17, 0x40002, "", nullptr, 0},
-      {0, 31, 14, 0x20002, "DATA_ENTRY", ResetChoice, 11},
-      {0, 64, 13, 0x20002, "DATA_ENTRY", ResetScore, 11},
-      {7, 4, 7, 0x20002, "DATA_ENTRY", GetPrevQuestion, 11},
-      {7, 14, 7, 0x20002, "DATA_ENTRY", GetNextQuestion, 11},
-      {9, 4, 7, 0x20002, "DATA_ENTRY", GetFirstQuestion, 11},
-      {9, 14, 7, 0x20002, "DATA_ENTRY", GetLastQuestion, 11},
-      {9, 49, 20, 0x20002, "DATA_ENTRY", Grade_Question, 11},
-      {0, 49, 13, 0x20002, "DATA_ENTRY", AuthorInfo, 11},
-      {9, 30, 11, 0x20002, "DATA_ENTRY", EditQuestion, 11},
-      {9, 70, 7, 0x20002, "DATA_ENTRY", DataExit, 201},
+      {1, 1, 25, 0x100002, "DATA_ENTRY"}, {2, 30, 17, 0x40002, ""},
+      {4, 30, 17, 0x40002, ""},           {6, 30, 17, 0x40002, ""},
+      {8, 30, 17, 0x40002, ""},           {0, 31, 14, 0x20002, "DATA_ENTRY"},
+      {0, 64, 13, 0x20002, "DATA_ENTRY"}, {7, 4, 7, 0x20002, "DATA_ENTRY"},
+      {7, 14, 7, 0x20002, "DATA_ENTRY"},  {9, 4, 7, 0x20002, "DATA_ENTRY"},
+      {9, 14, 7, 0x20002, "DATA_ENTRY"},  {9, 49, 20, 0x20002, "DATA_ENTRY"},
+      {0, 49, 13, 0x20002, "DATA_ENTRY"}, {9, 30, 11, 0x20002, "DATA_ENTRY"},
+      {9, 70, 7, 0x20002, "DATA_ENTRY"},
   };
   bank(small_bank());
   start();
-  VCWIN control = vcWinFromID(101);
+  VCWIN control = vcWinFromID(kControlWindowId);
   ASSERT_EQ(control->form.objects.size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
     SCOPED_TRACE("object " + std::to_string(i + 1));
@@ -137,10 +132,7 @@ TEST_F(StartupTest, ControlWindowObjectsInCreationOrder) {
     EXPECT_EQ(obj.width(), e.width);
     EXPECT_EQ(obj.flags, e.flags);
     EXPECT_EQ(obj.help, e.help);
-    EXPECT_EQ(obj.handler, e.handler);
-    EXPECT_EQ(obj.id, e.id);
   }
-  EXPECT_EQ(vcObjFromID(201), control->form.objects.back().get());
   EXPECT_EQ(rb1_obj, control->form.objects[1].get());
   EXPECT_EQ(rb4_obj, control->form.objects[4].get());
 }
@@ -162,9 +154,10 @@ TEST_F(StartupTest, EscEndsTheRunAtOnce) {
   bank(small_bank());
   bool went_on = false;
   input().key(vckey.nextfld).key(vckey.abort).then([&] { went_on = true; }).key('x');
+  leave_script_unread();
   EXPECT_EQ(vekstudy_main(), 0);
   EXPECT_FALSE(went_on);
-  EXPECT_FALSE(input().script_done());
+  EXPECT_FALSE(input().script_done()) << "the run ended at Esc";
 }
 
 TEST_F(StartupTest, EscDoesNothingWhileTheQuestionWindowIsCurrent) {
@@ -173,10 +166,11 @@ TEST_F(StartupTest, EscDoesNothingWhileTheQuestionWindowIsCurrent) {
   bool still_running = false, went_on = false;
   input().click(16, 40).key(vckey.abort).then([&] {
     still_running = true;
-    EXPECT_EQ(vcCurrentWin(), vcWinFromID(102));
+    EXPECT_EQ(vcCurrentWin(), vcWinFromID(kQuestionWindowId));
   });
   // A click on the control window's interior makes it current again.
   input().click(9, 70).key(vckey.abort).then([&] { went_on = true; });
+  leave_script_unread();
   loop();
   EXPECT_TRUE(still_running);
   EXPECT_FALSE(went_on);
@@ -196,6 +190,7 @@ TEST_F(StartupTest, MissingBankLeavesTheControlWindowWorking) {
   input().then(
       [&] { EXPECT_EQ(status_row(), " Resets choice..select new choice and press Get/Grade"); });
   input().key(vckey.abort).then([&] { went_on = true; });
+  leave_script_unread();
   loop();
   EXPECT_FALSE(went_on);
   EXPECT_EQ(status_row(), " End the program");
@@ -204,19 +199,19 @@ TEST_F(StartupTest, MissingBankLeavesTheControlWindowWorking) {
 TEST_F(StartupTest, SecondMainControlFormOnlySelects) {
   bank(small_bank());
   start();
-  VCWIN control = vcWinFromID(101);
+  VCWIN control = vcWinFromID(kControlWindowId);
   const std::size_t objects = control->form.objects.size();
   input().press(16, 40).release(16, 40);  // into the question window
   loop();
-  ASSERT_EQ(vcCurrentWin(), vcWinFromID(102));
+  ASSERT_EQ(vcCurrentWin(), vcWinFromID(kQuestionWindowId));
 
   const int result = MainControlForm();
   EXPECT_EQ(vcCurrentWin(), control);
-  EXPECT_EQ(vcWinFromID(101), control);
+  EXPECT_EQ(vcWinFromID(kControlWindowId), control);
   EXPECT_EQ(control->form.objects.size(), objects);
 
   // The result is that of selecting the window.
-  vcSendMsg(VCM_SELECT, vcWinFromID(102), 0, 0, 0);
+  vcSendMsg(VCM_SELECT, vcWinFromID(kQuestionWindowId), 0, 0, 0);
   EXPECT_EQ(result, vcSendMsg(VCM_SELECT, control, 0, 0, 0));
 }
 

@@ -91,7 +91,6 @@ TEST_F(InfoBoxTest, DrawnWithLinesAndShadow) {
   });
   input().key('x');
   Run();
-  EXPECT_TRUE(input().script_done());
   ExpectClosedAsBefore();
 }
 
@@ -143,7 +142,6 @@ TEST_F(InfoBoxTest, ClickOnAuthorInfoClosesThenOpensAgain) {
   input().then([] { EXPECT_EQ(vk::screen_text(3, 7, 8), "You can "); });
   input().key(' ');
   Run();
-  EXPECT_TRUE(input().script_done());
   ExpectClosedAsBefore();
 }
 
@@ -182,7 +180,6 @@ TEST_F(StudyTest, HelpKeyShowsKeysAndLeavesTheFormAsItWas) {
   });
   input().key(vckey.nextfld);  // the form still runs: Tab reaches the first choice
   Run();
-  EXPECT_TRUE(input().script_done());
   EXPECT_EQ(trimmed_row(kStatusRow), "");
   EXPECT_EQ(vk::screen_cell(3, 32).attr, 0x4F);
 }

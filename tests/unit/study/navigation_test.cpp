@@ -8,6 +8,8 @@
 #include <ostream>
 #include <vector>
 
+#include "screens/control_window.h"
+#include "screens/program.h"
 #include "screens/question_page.h"
 #include "study/grading.h"
 #include "study/navigation.h"
@@ -116,7 +118,6 @@ TEST_F(StudyTest, FirstThenResetScoreShowsRecordZeroAndPrevFails) {
     EXPECT_EQ(message_line(), "Question   1 found!     ");
   });
   Run();
-  EXPECT_TRUE(input().script_done());
 }
 
 TEST_F(StudyTest, MarkedChoiceSurvivesNext) {
@@ -180,7 +181,7 @@ TEST(SearchingStatus, ShownWholeBeforeTheSearchStarts) {
   FrameRecorder& recorder = *owned;
   vk::set_backend(std::move(owned));
   vcStart(0);
-  OpenQuestionWindow();
+  open_question_window();
   MainControlForm();
   recorder.click(kNext);       // finds 5
   recorder.click(kChoice[1]);  // a mark that only the second search can show

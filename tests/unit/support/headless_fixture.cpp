@@ -1,5 +1,7 @@
 #include "support/headless_fixture.h"
 
+#include "support/toolkit_internals.h"
+
 namespace vktest {
 
 std::string screen_rows(int from, int to) {

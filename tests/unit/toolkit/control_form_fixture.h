@@ -18,13 +18,16 @@ class ControlFormTest : public HeadlessTest {
     presses = 0;
     win = vcCreateWin(nullptr, 0, 0, 11, 79, " Form ", 0, 0, 0, vcStdBorder(), vcColorFromID(4),
                       101, nullptr);
-    list = vcListBoxX(win, 1, 1, 23, 3, items, 0x100002, &subject, nullptr, "Pick one", "TOPIC",
-                      vcColorFromID(0), vcBorderFromID(1));
-    rb1 = vcRadioBtn(2, 30, "Choice 1 or A", nullptr, 0x40002, &mark1);
-    rb2 = vcRadioBtn(4, 30, "Choice 2 or B", nullptr, 0x40002, &mark2);
-    ok = vcPushBtnX(win, 9, 4, " OK ", on_press, 0x20002, nullptr, "Press OK", "TOPIC", nullptr);
-    off = vcPushBtnX(win, 9, 14, " Off ", on_press, 0x20002 | 0x20, nullptr, "", "", nullptr);
-    quit = vcPushBtnX(win, 9, 24, " Quit ", on_press, 0x20002, nullptr, "End", "", nullptr);
+    list = vcListBoxX(win, 1, 1, 23, 3, items, VCO_GROUP | VCO_LIST_VSCROLL, &subject, nullptr,
+                      "Pick one", "TOPIC", vcColorFromID(0), vcBorderFromID(1));
+    rb1 = vcRadioBtn(2, 30, "Choice 1 or A", nullptr, VCO_GROUP | VCO_ON_PRESS, &mark1);
+    rb2 = vcRadioBtn(4, 30, "Choice 2 or B", nullptr, VCO_GROUP | VCO_ON_PRESS, &mark2);
+    ok = vcPushBtnX(win, 9, 4, " OK ", on_press, VCO_GROUP | VCO_ON_RELEASE, nullptr, "Press OK",
+                    "TOPIC", nullptr);
+    off = vcPushBtnX(win, 9, 14, " Off ", on_press, VCO_GROUP | VCO_ON_RELEASE | VCO_NOFOCUS,
+                     nullptr, "", "", nullptr);
+    quit = vcPushBtnX(win, 9, 24, " Quit ", on_press, VCO_GROUP | VCO_ON_RELEASE, nullptr, "End",
+                      "", nullptr);
     vcStatOpen(24, 0, 24, 79, "", 0, 1, nullptr);
     vcStartForm(win, nullptr);
   }

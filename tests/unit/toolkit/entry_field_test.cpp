@@ -15,8 +15,9 @@ namespace {
 using vk::screen_cell;
 using vk::screen_text;
 
-constexpr uint32_t kReplaceFirst = 0x10080002;  // as the edit form makes them
-constexpr uint32_t kAppend = 0x10000002;
+constexpr uint32_t kReplaceFirst =
+    VCO_FIELD_INT16 | VCO_FIELD_REPLACE | VCO_GROUP;  // as the edit form makes them
+constexpr uint32_t kAppend = VCO_FIELD_INT16 | VCO_GROUP;
 
 // A window at screen rows 5-9, columns 10-40; its interior starts at (6, 11).
 class EntryFieldTest : public vktest::HeadlessTest {

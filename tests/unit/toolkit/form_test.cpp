@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "control_form_fixture.h"
+#include "support/toolkit_internals.h"
 #include "toolkit/headless.h"
 #include "toolkit/vc.h"
 
@@ -33,14 +34,14 @@ TEST_F(FormTest, TabAndShiftTabWrapAndSkipObjectsThatTakeNoFocus) {
 
 TEST_F(FormTest, TabStepsFromGroupToGroup) {
   int16_t x = 0, y = 0;
-  VCOBJ gx = vcRadioBtn(6, 50, "X", nullptr, 0x40002, &x);
-  VCOBJ gy = vcRadioBtn(7, 50, "Y", nullptr, 0x40000, &y);  // in the group X starts
+  VCOBJ gx = vcRadioBtn(6, 50, "X", nullptr, VCO_GROUP | VCO_ON_PRESS, &x);
+  VCOBJ gy = vcRadioBtn(7, 50, "Y", nullptr, VCO_ON_PRESS, &y);  // in the group X starts
   std::vector<VCOBJ> seen;
   auto note = [&] { seen.push_back(win->focused()); };
   vcSendMsg(VCM_FOCUS, quit, 0, 0, 0);
   input().key(vckey.nextfld).then(note).key(vckey.nextfld).then(note);
   input().key(vckey.prevfld).then(note);
-  input().then([&] { gx->flags |= 0x08; }).key(vckey.prevfld).then(note);
+  input().then([&] { gx->flags |= VCO_DISABLED; }).key(vckey.prevfld).then(note);
   vcProcessEvents();
   const std::vector<VCOBJ> expected = {gx, list, gx, quit};
   EXPECT_EQ(seen, expected);
@@ -51,7 +52,7 @@ TEST_F(FormTest, TabStepsFromGroupToGroup) {
 }
 
 TEST_F(FormTest, DisabledObjectsAreSkippedToo) {
-  rb1->flags |= 0x08;
+  rb1->flags |= VCO_DISABLED;
   input().key(vckey.nextfld);
   vcProcessEvents();
   EXPECT_EQ(win->focused(), rb2);
@@ -102,8 +103,8 @@ TEST_F(FormTest, EscAbortsTheFormWithoutCommitting) {
 
 TEST_F(FormTest, StartFocusesTheFirstObjectThatCanTakeTheFocus) {
   vcSendMsg(VCM_ENDFORM, win, 0, 0, 0);
-  list->flags |= 0x08;
-  rb1->flags |= 0x20;
+  list->flags |= VCO_DISABLED;
+  rb1->flags |= VCO_NOFOCUS;
   vcSendMsg(VCM_STARTFORM, win, 0, 0, 0);
   EXPECT_EQ(win->focused(), rb2);
   EXPECT_EQ(trimmed_row(24), "");
@@ -123,10 +124,10 @@ TEST_F(FormTest, StartClearsTheVisitedMarks) {
   EXPECT_FALSE(ok->visited);
 }
 
-// A required object (0x0100) without a value keeps the focus unless the
+// A required object without a value keeps the focus unless the
 // focus is moved without asking it (301 with p1 = 1).
 TEST_F(FormTest, RequiredObjectWithoutAValueKeepsTheFocus) {
-  rb1->flags |= 0x0100;
+  rb1->flags |= VCO_REQUIRED;
   vcSendMsg(VCM_FOCUS, rb1, 0, 0, 0);
   input().key(vckey.nextfld).key(vckey.prevfld).then([&] { EXPECT_EQ(win->focused(), rb1); });
   input().click(10, 5).then([&] {  // " OK ": neither focused nor pressed

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/headless_fixture.h"
+#include "support/toolkit_internals.h"
 #include "toolkit/headless.h"
 #include "toolkit/vc.h"
 
@@ -41,8 +42,10 @@ class MessageTest : public vktest::HeadlessTest {
     g_activations = 0;
     win = vcCreateWin(nullptr, 0, 0, 11, 79, "", 0, 0, 0, vcStdBorder(), vcColorFromID(4), 101,
                       recording_filter);
-    a = vcPushBtnX(win, 1, 1, " A ", on_activate, 0x20002, nullptr, "", "", nullptr);
-    b = vcPushBtnX(win, 1, 10, " B ", on_activate, 0x20002, nullptr, "", "", nullptr);
+    a = vcPushBtnX(win, 1, 1, " A ", on_activate, VCO_GROUP | VCO_ON_RELEASE, nullptr, "", "",
+                   nullptr);
+    b = vcPushBtnX(win, 1, 10, " B ", on_activate, VCO_GROUP | VCO_ON_RELEASE, nullptr, "", "",
+                   nullptr);
     vcStartForm(win, nullptr);
     g_seen.clear();
   }
@@ -132,8 +135,8 @@ TEST_F(MessageTest, QuitSentFromAHandlerEndsTheLoop) {
   static VCOBJ quit_target;
   quit_target = a;
   vcPushBtnX(
-      win, 2, 1, " Q ", [](VCOBJ) { return vcPostMsg(VCM_QUIT, quit_target, 0, 0, 0); }, 0x20002,
-      nullptr, "", "", nullptr);
+      win, 2, 1, " Q ", [](VCOBJ) { return vcPostMsg(VCM_QUIT, quit_target, 0, 0, 0); },
+      VCO_GROUP | VCO_ON_RELEASE, nullptr, "", "", nullptr);
   bool went_on = false;
   input().key(vckey.nextfld).key(vckey.nextfld).key(vckey.retkey).then([&] { went_on = true; });
   input().key('x');
@@ -205,7 +208,8 @@ TEST_F(MessageTest, GetOnePresentsBeforeItWaits) {
 
 TEST_F(MessageTest, ClosingAWindowPurgesItsQueuedMessages) {
   VCWIN box = vcWinOpenX(14, 5, 20, 40, "", 0, 0, 0, vcStdBorder(), vcColorFromID(2));
-  VCOBJ c = vcPushBtnX(box, 1, 1, " C ", on_activate, 0x20002, nullptr, "", "", nullptr);
+  VCOBJ c = vcPushBtnX(box, 1, 1, " C ", on_activate, VCO_GROUP | VCO_ON_RELEASE, nullptr, "", "",
+                       nullptr);
   vcStartForm(box, nullptr);
   vcPostMsg(VCM_ACTIVATE, c, 0, 0, 0);
   vcPostMsg(VCM_DRAW, box, 0, 0, 0);
@@ -223,7 +227,8 @@ int close_own_window(VCOBJ obj) {
 
 TEST_F(MessageTest, AButtonMayCloseItsOwnWindow) {
   VCWIN box = vcWinOpenX(14, 5, 20, 40, "", 0, 0, 0, vcStdBorder(), vcColorFromID(2));
-  vcPushBtnX(box, 1, 1, " Done ", close_own_window, 0x20002, nullptr, "", "", nullptr);
+  vcPushBtnX(box, 1, 1, " Done ", close_own_window, VCO_GROUP | VCO_ON_RELEASE, nullptr, "", "",
+             nullptr);
   vcStartForm(box, nullptr);
   input().key(vckey.retkey).click(15 + 1, 6 + 1);
   vcProcessEvents();
@@ -270,6 +275,25 @@ TEST(ToolkitTerror, RestoresTheTerminalThenPrintsTheTextAndExitsWithOne) {
       },
       testing::ExitedWithCode(1),
       "^\\[terminal restored\\]\nTERMINAL ERROR: Unable to open DataEntry\\.  Aborting\n$");
+}
+
+// A back end that cannot take the screen over.
+class RefusingBackend final : public vk::Backend {
+ public:
+  std::optional<std::string> start() override { return "cannot use the terminal (TERM=dumb)"; }
+  void stop() override { std::fputs("[stopped]", stderr); }
+  void present(const vk::Frame&, bool) override {}
+  std::optional<vk::Event> wait_event() override { return std::nullopt; }
+};
+
+TEST(ToolkitStart, ABackEndThatCannotStartFailsTheStartWithItsReason) {
+  vk::set_backend(std::make_unique<RefusingBackend>());
+  EXPECT_EQ(vcStart(0), -1);
+  EXPECT_STREQ(vcStartError(), "cannot use the terminal (TERM=dumb)");
+  vk::set_backend(nullptr);
+  EXPECT_EQ(vcStart(0), 0) << "a later start that works leaves no reason behind";
+  EXPECT_STREQ(vcStartError(), "");
+  vcEnd();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "toolkit/number_format.h"
+#include "toolkit/vc.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ TEST(NumberFormat, Int16RightJustifiedAndCutToTheMask) {
       {42, "99", "42"},     {5, "", ""},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(vk::format_number(&c.value, c.mask, 0x10008000), c.shown)
+    EXPECT_EQ(vk::format_number(&c.value, c.mask, VCN_INT16 | VC_DEFAULT_OUT), c.shown)
         << c.value << " in \"" << c.mask << "\"";
 }
 
@@ -41,13 +42,13 @@ TEST(NumberFormat, FloatFractionIsCutNotRounded) {
       {5.25f, "###.##", "  5.25"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(vk::format_number(&c.value, c.mask, 0x40008000), c.shown)
+    EXPECT_EQ(vk::format_number(&c.value, c.mask, VCN_FLOAT | VC_DEFAULT_OUT), c.shown)
         << c.value << " in \"" << c.mask << "\"";
 }
 
 TEST(NumberFormat, HugeFloatIsCutToTheWidth) {
   const float big = 1e30f;
-  EXPECT_EQ(vk::format_number(&big, "###", 0x40000000), "100");
+  EXPECT_EQ(vk::format_number(&big, "###", VCN_FLOAT), "100");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "control_form_fixture.h"
+#include "support/toolkit_internals.h"
 #include "toolkit/headless.h"
 #include "toolkit/vc.h"
 
@@ -101,7 +102,7 @@ TEST_F(ObjectTest, ListBoxIgnoresTheMouseWhileItsFormIsEndedOrItIsDisabled) {
   input().click(kListTop + 3, kListLeft + 5).click(kListTop + 3, kListLeft + 24);
   vcProcessEvents();
   vcSendMsg(VCM_STARTFORM, win, 0, 0, 0);
-  list->flags |= 0x08;
+  list->flags |= VCO_DISABLED;
   input().click(kListTop + 2, kListLeft + 5);
   vcProcessEvents();
   vcSendMsg(VCM_COMMIT, list, 0, 0, 0);
@@ -121,15 +122,15 @@ TEST_F(ObjectTest, DisabledObjectsDrawInTheirSchemesDisabledAttribute) {
       {list, kListTop + 1, kListLeft + 1, 0x7F, 0x07},  // scheme 18, a5: items
   };
   for (bool mono : {false, true}) {
-    vk::set_monochrome_mode(mono);
+    vk::toolkit().monochrome = mono;
     for (const auto& c : cases) {
-      c.obj->flags |= 0x08;
+      c.obj->flags |= VCO_DISABLED;
       vcSendMsg(VCM_DRAW, c.obj, 0, 0, 0);
       EXPECT_EQ(screen_cell(c.row, c.col).attr, mono ? c.mono : c.color)
           << screen_text(c.row, c.col, 6) << (mono ? " mono" : "");
     }
   }
-  vk::set_monochrome_mode(false);
+  vk::toolkit().monochrome = false;
 }
 
 TEST_F(ObjectTest, ListBoxPressFocusesIt) {
@@ -179,8 +180,8 @@ TEST_F(ObjectTest, PressOnARadioButtonFocusesAndMarksIt) {
 
 TEST_F(ObjectTest, RadioButtonsOfOneGroupAreExclusive) {
   int16_t x = 0, y = 0;
-  VCOBJ gx = vcRadioBtn(6, 50, "X", nullptr, 0x40002, &x);
-  VCOBJ gy = vcRadioBtn(7, 50, "Y", nullptr, 0x40000, &y);  // same group as X
+  VCOBJ gx = vcRadioBtn(6, 50, "X", nullptr, VCO_GROUP | VCO_ON_PRESS, &x);
+  VCOBJ gy = vcRadioBtn(7, 50, "Y", nullptr, VCO_ON_PRESS, &y);  // same group as X
   vcSendMsg(VCM_ACTIVATE, gx, 0, 0, 0);
   vcSendMsg(VCM_ACTIVATE, gy, 0, 0, 0);
   EXPECT_EQ(x, 0);
@@ -202,7 +203,7 @@ TEST_F(ObjectTest, PushButtonColoursByFocus) {
   EXPECT_EQ(screen_cell(kOkRow, kOkCol).attr, 0x20);
   vcSendMsg(VCM_FOCUS, ok, 0, 0, 0);
   EXPECT_EQ(screen_cell(kOkRow, kOkCol + 3).attr, 0x4F);
-  ok->flags |= 0x08;
+  ok->flags |= VCO_DISABLED;
   vcSendMsg(VCM_DRAW, ok, 0, 0, 0);
   EXPECT_EQ(screen_cell(kOkRow, kOkCol).attr, 0x27);
 }
@@ -293,7 +294,8 @@ class BoxButtonTest : public vktest::ControlFormTest {
 
 TEST_F(BoxButtonTest, APressThatEndsTheWaitIsConsumedAndItsReleaseActsAfterwards) {
   opened = 0;
-  VCOBJ info = vcPushBtnX(win, 0, 49, " Info ", open_box, 0x20002, nullptr, "About", "", nullptr);
+  VCOBJ info = vcPushBtnX(win, 0, 49, " Info ", open_box, VCO_GROUP | VCO_ON_RELEASE, nullptr,
+                          "About", "", nullptr);
   input().click(1, 51).then([&] { EXPECT_EQ(opened, 1); });
   input().move(15, 40).press(10, 5).then([&] {
     EXPECT_EQ(vcCurrentWin(), win);   // the box is closed

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/headless_fixture.h"
+#include "support/toolkit_internals.h"
 #include "toolkit/headless.h"
 #include "toolkit/vc.h"
 
@@ -30,7 +31,8 @@ class TextEditorTest : public vktest::HeadlessTest {
     std::memcpy(field, text.data(), std::min<std::size_t>(text.size(), sizeof field));
     ed = vcTextEdX(w, 1, 2, 12, 2, field, capacity, 2, nullptr, "Type here", "", nullptr,
                    vcBorderFromID(0));
-    other = vcPushBtnX(w, 4, 2, " Go ", nullptr, 0x20002, nullptr, "", "", nullptr);
+    other =
+        vcPushBtnX(w, 4, 2, " Go ", nullptr, VCO_GROUP | VCO_ON_RELEASE, nullptr, "", "", nullptr);
     vcStartForm(w, nullptr);
     return ed;
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/headless_fixture.h"
+#include "support/toolkit_internals.h"
 #include "toolkit/headless.h"
 #include "toolkit/vc.h"
 
@@ -174,7 +175,7 @@ TEST_F(TextOutputTest, CurrentWindowWritesUseItsTextAttribute) {
                           nullptr);
   vcAtSay(0, 6, "Study Subjects");
   const int16_t zero = 0;
-  vcAtSayNum(2, 72, &zero, "###", 0x10008000);
+  vcAtSayNum(2, 72, &zero, "###", VCN_INT16 | VC_DEFAULT_OUT);
   EXPECT_EQ(vk::screen_text(1, 7, 14), "Study Subjects");
   EXPECT_EQ(screen_cell(1, 7).attr, 0x1B);
   EXPECT_EQ(vk::screen_text(3, 73, 3), "  0");

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/headless_fixture.h"
+#include "support/toolkit_internals.h"
 #include "toolkit/headless.h"
 #include "toolkit/vc.h"
 
@@ -30,8 +31,8 @@ class UrgentTest : public vktest::HeadlessTest {
     w = vcCreateWin(nullptr, 0, 0, 23, 79, " Under ", 0, 0, 0, vcBorderFromID(1), vcColorFromID(4),
                     0, nullptr);
     vcAtSay(10, 20, "text under the box, text under the box");
-    button = vcPushBtnX(w, 11, 36, " Under ", count_press, 0x20002, nullptr, "Under status", "",
-                        nullptr);
+    button = vcPushBtnX(w, 11, 36, " Under ", count_press, VCO_GROUP | VCO_ON_RELEASE, nullptr,
+                        "Under status", "", nullptr);
     vcStatOpen(24, 0, 24, 79, "", 0, 1, nullptr);
     vcStartForm(w, nullptr);
     before = vktest::screen_rows(0, 24);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/headless_fixture.h"
+#include "support/toolkit_internals.h"
 #include "toolkit/headless.h"
 #include "toolkit/vc.h"
 
@@ -114,6 +115,22 @@ TEST_F(WindowTest, SelectBringsAWindowOnTopAndMakesItCurrent) {
   EXPECT_EQ(vcWinFromID(3), nullptr);
 }
 
+// The program names its windows and objects through the API alone.
+TEST_F(WindowTest, IdsSetThroughTheApiFindTheWindowAndTheObjectAgain) {
+  VCWIN w = vcWinOpenX(0, 0, 5, 20, "", 0, 0, 0, nullptr, vcColorFromID(4));
+  VCOBJ button = vcPushBtnX(w, 1, 1, " B ", nullptr, VCO_GROUP, nullptr, "", "", nullptr);
+  EXPECT_EQ(vcWinID(w), 0);
+  EXPECT_EQ(vcObjID(button), 11) << "push buttons start with 11";
+  vcSetWinID(w, 102);
+  vcSetObjID(button, 201);
+  EXPECT_EQ(vcWinFromID(102), w);
+  EXPECT_EQ(vcObjFromID(201), button);
+  EXPECT_EQ(vcObjWin(button), w);
+  EXPECT_EQ(vcTargetWin(button), w);
+  EXPECT_EQ(vcTargetWin(w), w);
+  EXPECT_EQ(vcWinID(vcObjWin(nullptr)), 0) << "no object, no window, no ID";
+}
+
 TEST_F(WindowTest, ClearScreenBlanksTheBaseLayer) {
   clrscr();
   EXPECT_EQ(screen_cell(0, 0), (vk::Cell{' ', 0x07}));
@@ -141,13 +158,13 @@ TEST(SchemeTable, ColourAndMonochromeValues) {
     const vk::ColorScheme* s = vcColorFromID(c.id);
     ASSERT_NE(s, nullptr) << c.id;
     for (int n = 1; n <= c.used; ++n) {
-      vk::set_monochrome_mode(false);
+      vk::toolkit().monochrome = false;
       EXPECT_EQ(s->attr(n), c.color[n - 1]) << "scheme " << c.id << " a" << n;
-      vk::set_monochrome_mode(true);
+      vk::toolkit().monochrome = true;
       EXPECT_EQ(s->attr(n), c.mono[n - 1]) << "scheme " << c.id << " a" << n << " mono";
     }
   }
-  vk::set_monochrome_mode(false);
+  vk::toolkit().monochrome = false;
   EXPECT_EQ(vcColorFromID(0), nullptr);
   EXPECT_EQ(vcColorFromID(5), nullptr);
   EXPECT_EQ(vcBorderFromID(0), nullptr);

@@ -221,8 +221,8 @@ TEST(VekbankFormatChoice, ByOptionElseByExtension) {
       {"q.gift", {}, Format::gift},          {"q.aiken", {}, Format::aiken},
       {"dir.csv/q.csv", {}, Format::csv},    {"-", {}, Format::yaml},
       {"q.txt", {}, std::nullopt},           {"q.txt", Format::aiken, Format::aiken},
-      {"q.csv", Format::gift, Format::gift}, {"questions", {}, std::nullopt},
-      {"q.docx", {}, std::nullopt},
+      {"q.csv", Format::gift, Format::gift}, {"questions", {}, Format::yaml},
+      {"dir.gift/bank", {}, Format::yaml},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

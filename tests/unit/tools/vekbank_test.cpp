@@ -260,7 +260,7 @@ TEST(VekbankCli, ExitStatusesAndMessages) {
   const struct {
     std::string args;
     int status;
-    std::string out, err;  // expected substrings; an empty one means nothing at all
+    std::string out, err;  // expected substrings; empty: nothing at all
   } cases[] = {
       {"--version", 0, std::string("vekbank ") + kVekVersion + "\n", ""},
       {"--help", 0, "Usage: vekbank [OPTIONS] SUBCOMMAND", ""},
@@ -276,6 +276,7 @@ TEST(VekbankCli, ExitStatusesAndMessages) {
       {"stats vekdata --bogus", 2, "", "vekbank: The following argument was not expected: --bogus"},
       {"import x.gift -o b --subject 5", 2, "", "--subject: Value 5 not in range 1 to 4"},
       {"export vekdata --format docx", 2, "", "--format: docx not in {yaml,gift,aiken,csv}"},
+      {"export vekdata -o bank.docx", 0, "", ""},
       {"import notes.txt -o b", 1, "",
        "vekbank: notes.txt: cannot tell the format from the name (extension .txt)"},
       {"export missing", 1, "", "vekbank: missing: cannot open"},
@@ -292,14 +293,13 @@ TEST(VekbankCli, ExitStatusesAndMessages) {
     SCOPED_TRACE(c.args);
     const vktest::ToolRun run = tool(c.args);
     EXPECT_EQ(run.status, c.status) << run.err;
-    if (c.out.empty())
-      EXPECT_EQ(run.out, "");
-    else
-      EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
-    if (c.err.empty())
-      EXPECT_EQ(run.err, "");
-    else
-      EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+    for (const auto& [got, want] : {std::pair(run.out, c.out), std::pair(run.err, c.err)}) {
+      if (want.empty()) {
+        EXPECT_EQ(got, "");
+      } else {
+        EXPECT_NE(got.find(want), std::string::npos) << got;
+      }
+    }
   }
   // A refused bank writes no document.
   EXPECT_FALSE(fs::exists("short.yaml"));

@@ -1,25 +1,17 @@
 #include "toolkit/headless.h"
 
+#include "toolkit/compose.h"
+#include "toolkit/cp437.h"
+
 namespace vk {
 
-namespace {
-
-Event at(Event::Type type, int row, int col) {
-  Event e;
-  e.type = type;
-  e.row = row;
-  e.col = col;
-  return e;
+HeadlessBackend& HeadlessBackend::push(Event::Type type, int key, int row, int col) {
+  script_.emplace_back(Event{type, key, row, col});
+  return *this;
 }
 
-}  // namespace
-
 HeadlessBackend& HeadlessBackend::key(int code) {
-  Event e;
-  e.type = Event::Type::Key;
-  e.key = code;
-  script_.emplace_back(e);
-  return *this;
+  return push(Event::Type::Key, code, 0, 0);
 }
 
 HeadlessBackend& HeadlessBackend::type(std::string_view chars) {
@@ -28,13 +20,11 @@ HeadlessBackend& HeadlessBackend::type(std::string_view chars) {
 }
 
 HeadlessBackend& HeadlessBackend::press(int row, int col) {
-  script_.emplace_back(at(Event::Type::Press, row, col));
-  return *this;
+  return push(Event::Type::Press, 0, row, col);
 }
 
 HeadlessBackend& HeadlessBackend::release(int row, int col) {
-  script_.emplace_back(at(Event::Type::Release, row, col));
-  return *this;
+  return push(Event::Type::Release, 0, row, col);
 }
 
 HeadlessBackend& HeadlessBackend::click(int row, int col) {
@@ -42,28 +32,23 @@ HeadlessBackend& HeadlessBackend::click(int row, int col) {
 }
 
 HeadlessBackend& HeadlessBackend::move(int row, int col) {
-  script_.emplace_back(at(Event::Type::Move, row, col));
-  return *this;
+  return push(Event::Type::Move, 0, row, col);
 }
 
 HeadlessBackend& HeadlessBackend::drag(int row, int col) {
-  script_.emplace_back(at(Event::Type::Drag, row, col));
-  return *this;
+  return push(Event::Type::Drag, 0, row, col);
 }
 
 HeadlessBackend& HeadlessBackend::double_click(int row, int col) {
-  script_.emplace_back(at(Event::Type::DoubleClick, row, col));
-  return *this;
+  return push(Event::Type::DoubleClick, 0, row, col);
 }
 
 HeadlessBackend& HeadlessBackend::redraw() {
-  script_.emplace_back(at(Event::Type::Redraw, 0, 0));
-  return *this;
+  return push(Event::Type::Redraw, 0, 0, 0);
 }
 
 HeadlessBackend& HeadlessBackend::terminate() {
-  script_.emplace_back(at(Event::Type::Terminate, 0, 0));
-  return *this;
+  return push(Event::Type::Terminate, 0, 0, 0);
 }
 
 HeadlessBackend& HeadlessBackend::then(std::function<void()> checkpoint) {
@@ -96,6 +81,23 @@ HeadlessBackend& use_headless(bool monochrome) {
   HeadlessBackend& ref = *b;
   set_backend(std::move(b));
   return ref;
+}
+
+Cell screen_cell(int row, int col) {
+  if (!on_screen(row, col)) return Cell{};
+  return composed_frame().at(row, col);
+}
+
+std::string screen_text(int row, int col, int len) {
+  std::string out;
+  const Frame& f = composed_frame();
+  for (int c = col; c < col + len; ++c)
+    out += on_screen(row, c) ? utf8_encode(cp437_to_unicode(f.at(row, c).ch)) : " ";
+  return out;
+}
+
+std::string screen_text(int row) {
+  return screen_text(row, 0, kScreenCols);
 }
 
 }  // namespace vk

@@ -1,8 +1,8 @@
-#include "program_fixture.h"
+#include "support/program_fixture.h"
 
 #include "bank/globals.h"
 #include "screens/control_window.h"
-#include "screens/question_page.h"
+#include "screens/program.h"
 #include "support/headless_fixture.h"
 #include "toolkit/vc.h"
 
@@ -13,16 +13,23 @@ void ProgramTest::SetUp() {
 }
 
 void ProgramTest::TearDown() {
+  if (input_ != nullptr && !script_may_remain_) {
+    EXPECT_TRUE(input_->script_done()) << "the run ended before its script";
+  }
   if (started_) vcEnd();
   started_ = false;
 }
 
 void ProgramTest::bank(const std::vector<FixtureQuestion>& questions, int records) {
-  write_bank(dir_.path() / "vekdata", questions, records);
+  write_bank(dir_.path() / kBankFile, questions, records);
+}
+
+std::vector<unsigned char> ProgramTest::bank_on_disk() const {
+  return read_file(dir_.path() / kBankFile);
 }
 
 vk::HeadlessBackend& ProgramTest::input() {
-  if (input_ == nullptr) input_ = &vk::use_headless();
+  if (input_ == nullptr) input_ = &vk::use_headless(monochrome());
   return *input_;
 }
 
@@ -30,7 +37,7 @@ void ProgramTest::start() {
   input();
   vcStart(0);
   started_ = true;
-  OpenQuestionWindow();
+  open_question_window();
   MainControlForm();
 }
 
@@ -38,8 +45,13 @@ void ProgramTest::loop() {
   vcProcessEvents();
 }
 
+void ProgramTest::run_program() {
+  input();
+  vekstudy_main();
+}
+
 std::string ProgramTest::page_row(int row) {
-  return buffer_row(vcWinFromID(102), row);
+  return buffer_row(vcWinFromID(kQuestionWindowId), row);
 }
 
 std::string ProgramTest::status_row() {

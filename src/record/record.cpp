@@ -1,5 +1,5 @@
 // The record's file form: integers little-endian, texts as they are, no gaps.
-#include "bank/record.h"
+#include "record/record.h"
 
 #include <cstring>
 

@@ -1,4 +1,6 @@
 // Opening, selecting and closing windows, and the window operations of the API.
+#include "toolkit/window_stack.h"
+
 #include <algorithm>
 
 #include "toolkit/compose.h"
@@ -129,6 +131,14 @@ VCOBJ vcObjFromID(int id) {
 
 VCWIN vcCurrentWin() {
   return toolkit().current;
+}
+
+int vcWinID(VCWIN win) {
+  return win != nullptr ? win->id : 0;
+}
+
+void vcSetWinID(VCWIN win, int id) {
+  if (win != nullptr) win->id = id;
 }
 
 int vcWinErase(VCWIN win, int attr) {

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "bank/record.h"
+#include "record/record.h"
 
 namespace {
 

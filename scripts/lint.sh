@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The static checks: clang-tidy (checks in .clang-tidy) over src/ and tools/,
+# and clang-format over every C++ file of the repository. Any finding fails.
+# Needs build/compile_commands.json: run scripts/build.sh first.
+# The tests are formatted but not tidied: gtest's macros flag throughout.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+[ -f build/compile_commands.json ] || { echo "lint: run scripts/build.sh first" >&2; exit 1; }
+
+status=0
+mapfile -t tidy_files < <(git ls-files 'src/*.cpp' 'tools/*.cpp')
+if ! printf '%s\n' "${tidy_files[@]}" |
+    xargs -P "$(nproc)" -n 4 clang-tidy -p build --quiet 2>/dev/null >build/clang-tidy.log; then
+  grep -E '(warning|error):' build/clang-tidy.log >&2 || cat build/clang-tidy.log >&2
+  echo "lint: clang-tidy found the above" >&2
+  status=1
+fi
+
+mapfile -t format_files < <(git ls-files '*.cpp' '*.h')
+if ! clang-format --dry-run -Werror "${format_files[@]}" 2>build/clang-format.log; then
+  grep -E '(warning|error):' build/clang-format.log >&2 || true
+  echo "lint: files not clang-formatted (clang-format -i FILE)" >&2
+  status=1
+fi
+
+[ "$status" -eq 0 ] && echo "lint: clang-tidy and clang-format clean"
+exit "$status"

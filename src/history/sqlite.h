@@ -1,0 +1,102 @@
+// A thin RAII layer over SQLite's C API: a connection, prepared statements,
+// one use of a statement (bound, stepped, reset), and a transaction. Errors
+// are SQLite's result codes; the connection gives their text.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "history/result.h"
+
+namespace vkhistory::sqlite {
+
+struct ConnectionCloser {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct StatementFinalizer {
+  void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+
+class Statement {
+ public:
+  Statement() = default;
+  explicit Statement(sqlite3_stmt* stmt) : stmt_(stmt) {}
+
+  sqlite3_stmt* get() const { return stmt_.get(); }
+
+ private:
+  std::unique_ptr<sqlite3_stmt, StatementFinalizer> stmt_;
+};
+
+class Connection {
+ public:
+  // Opens (and with SQLITE_OPEN_CREATE creates) the file; the busy timeout
+  // applies to every later lock wait.
+  static Result<Connection> open(const std::filesystem::path& file, int flags, int busy_timeout_ms);
+
+  sqlite3* get() const { return db_.get(); }
+  // SQLite's text for the latest failure on this connection.
+  std::string error_text() const;
+
+  Result<Statement> prepare(std::string_view sql) const;
+  // Runs SQL without parameters (schema, pragmas); SQLITE_OK or the error code.
+  int exec(const char* sql) const;
+
+ private:
+  std::unique_ptr<sqlite3, ConnectionCloser> db_;
+};
+
+// One use of a prepared statement: bind, step, read columns; the statement is
+// reset and its bindings cleared when the use ends, so no read transaction is
+// held open between calls.
+class Use {
+ public:
+  explicit Use(const Statement& statement) : stmt_(statement.get()) {}
+  ~Use();
+  Use(const Use&) = delete;
+  Use& operator=(const Use&) = delete;
+
+  // Parameters count from 1, as in SQL's ?1.
+  Use& bind(int index, int64_t value);
+  Use& bind(int index, double value);
+  Use& bind(int index, std::string_view text);
+
+  // SQLITE_ROW, SQLITE_DONE, or the error code (a failed bind included).
+  int step();
+
+  int64_t int64_at(int column) const { return sqlite3_column_int64(stmt_, column); }
+  double double_at(int column) const { return sqlite3_column_double(stmt_, column); }
+  std::string text_at(int column) const;
+
+ private:
+  sqlite3_stmt* stmt_;
+  int bind_error_ = SQLITE_OK;
+};
+
+// Runs a statement that returns no rows: SQLITE_OK or the error code.
+int run(const Statement& statement);
+
+// Rolls back unless committed: a failure anywhere in the unit of work leaves
+// the database as it was.
+class Transaction {
+ public:
+  Transaction(const Statement& commit, const Statement& rollback)
+      : commit_(commit), rollback_(rollback) {}
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+  int commit();
+
+ private:
+  const Statement& commit_;
+  const Statement& rollback_;
+  bool done_ = false;
+};
+
+}  // namespace vkhistory::sqlite

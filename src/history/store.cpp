@@ -1,0 +1,312 @@
+#include "history/store.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <system_error>
+#include <thread>
+#include <tuple>
+#include <utility>
+
+#include "history/history_path.h"
+#include "history/schema.h"
+
+namespace vkhistory {
+namespace {
+
+// The bank as an id: every query names the bank by its path.
+#define BANK_ID "(SELECT id FROM banks WHERE path = ?1)"
+
+constexpr const char* kInsertBank =
+    "INSERT INTO banks(path) VALUES (?1) ON CONFLICT(path) DO NOTHING";
+constexpr const char* kInsertAttempt =
+    "INSERT INTO attempts(bank, number, record_hash, marks, answer, correct, graded_at) "
+    "VALUES (" BANK_ID ", ?2, ?3, ?4, ?5, ?6, ?7)";
+// The first write of a question's state fixes its first day.
+constexpr const char* kUpsertMemory =
+    "INSERT INTO memory(bank, number, record_hash, difficulty, stability, day, first_day) "
+    "VALUES (" BANK_ID
+    ", ?2, ?3, ?4, ?5, ?6, ?6) "
+    "ON CONFLICT(bank, number, record_hash) DO UPDATE SET "
+    "difficulty = excluded.difficulty, stability = excluded.stability, day = excluded.day";
+constexpr const char* kUpsertLatest =
+    "INSERT INTO latest_results(bank, number, record_hash, attempts, correct, graded_at) "
+    "VALUES (" BANK_ID
+    ", ?2, ?3, 1, ?4, ?5) "
+    "ON CONFLICT(bank, number, record_hash) DO UPDATE SET "
+    "attempts = attempts + 1, correct = excluded.correct, graded_at = excluded.graded_at";
+constexpr const char* kLatest =
+    "SELECT number, record_hash, correct, graded_at, attempts FROM latest_results "
+    "WHERE bank = " BANK_ID;
+constexpr const char* kMemory =
+    "SELECT number, record_hash, difficulty, stability, day, first_day FROM memory "
+    "WHERE bank = " BANK_ID;
+// The latest recorded, whatever the clock said.
+constexpr const char* kLastStudied =
+    "SELECT graded_at FROM attempts WHERE bank = " BANK_ID " ORDER BY id DESC LIMIT 1";
+constexpr const char* kAttemptCount = "SELECT COUNT(*) FROM attempts WHERE bank = " BANK_ID;
+constexpr const char* kFirstGraded =
+    "SELECT COUNT(*) FROM memory WHERE bank = " BANK_ID " AND first_day = ?2";
+constexpr const char* kAttempts =
+    "SELECT number, record_hash, marks, answer, graded_at FROM attempts WHERE bank = " BANK_ID
+    " ORDER BY id";
+
+#undef BANK_ID
+
+int64_t stored(uint64_t hash) {
+  return static_cast<int64_t>(hash);
+}
+uint64_t hash_from(int64_t column) {
+  return static_cast<uint64_t>(column);
+}
+
+int64_t marks_bits(const Marks& marks) {
+  int64_t bits = 0;
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    if (marks[i]) bits |= int64_t{1} << i;
+  }
+  return bits;
+}
+
+Marks marks_from(int64_t bits) {
+  Marks marks{};
+  for (std::size_t i = 0; i < marks.size(); ++i) marks[i] = ((bits >> i) & 1) != 0;
+  return marks;
+}
+
+// Creates the missing folders down to `dir`, each private to the user.
+std::optional<std::string> create_private_directories(const std::filesystem::path& dir) {
+  std::error_code ec;
+  if (dir.empty() || std::filesystem::is_directory(dir, ec)) return std::nullopt;
+  if (dir.has_parent_path() && dir.parent_path() != dir) {
+    if (auto error = create_private_directories(dir.parent_path())) return error;
+  }
+  if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
+    return dir.string() + ": cannot create the folder: " + std::strerror(errno);
+  }
+  if (!std::filesystem::is_directory(dir, ec)) return dir.string() + ": not a folder";
+  return std::nullopt;
+}
+
+// WAL lets readers and a writer go on side by side; NORMAL syncs the log at
+// checkpoints only, so a grade costs no fsync, and a power cut can lose the
+// latest grades but never damages the file.
+std::optional<std::string> configure(const sqlite::Connection& db) {
+  // Turning WAL on needs the file to itself for a moment and reports a busy
+  // file at once instead of waiting: only while another program is creating
+  // it. Wait that out as the busy timeout would.
+  const auto give_up =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(HistoryStore::kBusyTimeoutMs);
+  int rc;
+  while ((rc = db.exec("PRAGMA journal_mode = WAL")) != SQLITE_OK) {
+    if ((rc & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= give_up) {
+      return db.error_text();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  for (const char* pragma : {"PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"}) {
+    if (db.exec(pragma) != SQLITE_OK) return db.error_text();
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool is_right(const Marks& marks, int16_t answer) {
+  if (answer < 1 || answer > static_cast<int16_t>(marks.size())) return false;
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    if (marks[i] != (static_cast<int16_t>(i + 1) == answer)) return false;
+  }
+  return true;
+}
+
+const LatestResult* find_latest(const std::vector<LatestResult>& results, int16_t number,
+                                uint64_t record_hash) {
+  const auto key = std::make_tuple(number, record_hash);
+  const auto it = std::lower_bound(results.begin(), results.end(), key,
+                                   [](const LatestResult& r, const auto& k) {
+                                     return std::make_tuple(r.number, r.record_hash) < k;
+                                   });
+  if (it == results.end() || it->number != number || it->record_hash != record_hash) {
+    return nullptr;
+  }
+  return &*it;
+}
+
+HistoryStore::HistoryStore(std::filesystem::path file, sqlite::Connection db, Statements statements)
+    : file_(std::move(file)), db_(std::move(db)), statements_(std::move(statements)) {}
+
+Result<HistoryStore> HistoryStore::open_default() {
+  const std::optional<std::filesystem::path> file = history_path();
+  if (!file) return Error{"neither XDG_STATE_HOME nor HOME gives a folder for it"};
+  return open(*file);
+}
+
+Result<HistoryStore> HistoryStore::open(const std::filesystem::path& file) {
+  const auto fail = [&file](const std::string& why) { return Error{file.string() + ": " + why}; };
+  if (auto error = create_private_directories(file.parent_path())) return Error{*error};
+
+  Result<sqlite::Connection> opened =
+      sqlite::Connection::open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, kBusyTimeoutMs);
+  if (!opened) return fail(opened.error());
+  sqlite::Connection& db = opened.value();
+  if (sqlite3_db_readonly(db.get(), "main") == 1) return fail("the file is read-only");
+
+  // Looked at before anything is written, so a file we must not change stays as it was.
+  const Result<int> version = read_schema_version(db);
+  if (!version) return fail(version.error());
+  if (auto error = configure(db)) return fail(*error);
+  if (version.value() == 0) {
+    if (auto error = create_schema(db)) return fail(*error);
+  }
+
+  Statements s;
+  const std::pair<sqlite::Statement*, const char*> sources[] = {
+      {&s.begin, "BEGIN IMMEDIATE"},
+      {&s.commit, "COMMIT"},
+      {&s.rollback, "ROLLBACK"},
+      {&s.insert_bank, kInsertBank},
+      {&s.insert_attempt, kInsertAttempt},
+      {&s.upsert_latest, kUpsertLatest},
+      {&s.upsert_memory, kUpsertMemory},
+      {&s.latest, kLatest},
+      {&s.memory, kMemory},
+      {&s.last_studied, kLastStudied},
+      {&s.attempt_count, kAttemptCount},
+      {&s.first_graded, kFirstGraded},
+      {&s.attempts, kAttempts},
+  };
+  for (const auto& [statement, sql] : sources) {
+    Result<sqlite::Statement> prepared = db.prepare(sql);
+    if (!prepared) return fail(prepared.error());
+    *statement = std::move(prepared.value());
+  }
+  return HistoryStore(file, std::move(db), std::move(s));
+}
+
+std::string HistoryStore::failure(const std::string& what) const {
+  return file_.string() + ": " + what + ": " + db_.error_text();
+}
+
+std::optional<std::string> HistoryStore::record_attempt(const Attempt& attempt,
+                                                        const std::optional<MemoryRow>& new_state) {
+  // IMMEDIATE takes the write lock at once, so another program's write makes
+  // this wait (up to the busy timeout) instead of failing midway.
+  if (sqlite::run(statements_.begin) != SQLITE_OK) return failure("cannot record the grade");
+  sqlite::Transaction transaction(statements_.commit, statements_.rollback);
+  const int64_t right = is_right(attempt.marks, attempt.answer);
+  const int64_t hash = stored(attempt.record_hash);
+
+  if (sqlite::Use use(statements_.insert_bank); use.bind(1, attempt.bank).step() != SQLITE_DONE) {
+    return failure("cannot record the grade");
+  }
+  {
+    sqlite::Use use(statements_.insert_attempt);
+    use.bind(1, attempt.bank)
+        .bind(2, int64_t{attempt.number})
+        .bind(3, hash)
+        .bind(4, marks_bits(attempt.marks))
+        .bind(5, int64_t{attempt.answer})
+        .bind(6, right)
+        .bind(7, attempt.time);
+    if (use.step() != SQLITE_DONE) return failure("cannot record the grade");
+  }
+  {
+    sqlite::Use use(statements_.upsert_latest);
+    use.bind(1, attempt.bank)
+        .bind(2, int64_t{attempt.number})
+        .bind(3, hash)
+        .bind(4, right)
+        .bind(5, attempt.time);
+    if (use.step() != SQLITE_DONE) return failure("cannot record the grade");
+  }
+  if (new_state) {
+    sqlite::Use use(statements_.upsert_memory);
+    use.bind(1, attempt.bank)
+        .bind(2, int64_t{attempt.number})
+        .bind(3, hash)
+        .bind(4, new_state->difficulty)
+        .bind(5, new_state->stability)
+        .bind(6, int64_t{new_state->day});
+    if (use.step() != SQLITE_DONE) return failure("cannot record the memory state");
+  }
+  if (transaction.commit() != SQLITE_OK) return failure("cannot record the grade");
+  return std::nullopt;
+}
+
+Result<std::vector<LatestResult>> HistoryStore::latest_results(const std::string& bank) const {
+  std::vector<LatestResult> results;
+  sqlite::Use use(statements_.latest);
+  use.bind(1, bank);
+  int rc;
+  while ((rc = use.step()) == SQLITE_ROW) {
+    results.push_back(LatestResult{static_cast<int16_t>(use.int64_at(0)),
+                                   hash_from(use.int64_at(1)), use.int64_at(2) != 0,
+                                   use.int64_at(3), use.int64_at(4)});
+  }
+  if (rc != SQLITE_DONE) return Error{failure("cannot read the latest results")};
+  // In unsigned hash order, the order find_latest searches in.
+  std::sort(results.begin(), results.end(), [](const LatestResult& a, const LatestResult& b) {
+    return std::tie(a.number, a.record_hash) < std::tie(b.number, b.record_hash);
+  });
+  return results;
+}
+
+Result<std::vector<MemoryEntry>> HistoryStore::memory(const std::string& bank) const {
+  std::vector<MemoryEntry> entries;
+  sqlite::Use use(statements_.memory);
+  use.bind(1, bank);
+  int rc;
+  while ((rc = use.step()) == SQLITE_ROW) {
+    entries.push_back(MemoryEntry{
+        static_cast<int16_t>(use.int64_at(0)), hash_from(use.int64_at(1)),
+        MemoryRow{use.double_at(2), use.double_at(3), static_cast<int32_t>(use.int64_at(4))},
+        static_cast<int32_t>(use.int64_at(5))});
+  }
+  if (rc != SQLITE_DONE) return Error{failure("cannot read the memory states")};
+  std::sort(entries.begin(), entries.end(), [](const MemoryEntry& a, const MemoryEntry& b) {
+    return std::tie(a.number, a.record_hash) < std::tie(b.number, b.record_hash);
+  });
+  return entries;
+}
+
+Result<std::optional<int64_t>> HistoryStore::last_studied(const std::string& bank) const {
+  sqlite::Use use(statements_.last_studied);
+  const int rc = use.bind(1, bank).step();
+  if (rc == SQLITE_DONE) return std::optional<int64_t>();  // never studied
+  if (rc != SQLITE_ROW) return Error{failure("cannot read the history")};
+  return std::optional<int64_t>(use.int64_at(0));
+}
+
+Result<int64_t> HistoryStore::attempt_count(const std::string& bank) const {
+  sqlite::Use use(statements_.attempt_count);
+  if (use.bind(1, bank).step() != SQLITE_ROW) return Error{failure("cannot read the history")};
+  return use.int64_at(0);
+}
+
+Result<int64_t> HistoryStore::first_graded_count(const std::string& bank, int32_t day) const {
+  sqlite::Use use(statements_.first_graded);
+  if (use.bind(1, bank).bind(2, int64_t{day}).step() != SQLITE_ROW) {
+    return Error{failure("cannot read the memory states")};
+  }
+  return use.int64_at(0);
+}
+
+Result<std::vector<Attempt>> HistoryStore::attempts(const std::string& bank) const {
+  std::vector<Attempt> attempts;
+  sqlite::Use use(statements_.attempts);
+  use.bind(1, bank);
+  int rc;
+  while ((rc = use.step()) == SQLITE_ROW) {
+    attempts.push_back(Attempt{bank, static_cast<int16_t>(use.int64_at(0)),
+                               hash_from(use.int64_at(1)), marks_from(use.int64_at(2)),
+                               static_cast<int16_t>(use.int64_at(3)), use.int64_at(4)});
+  }
+  if (rc != SQLITE_DONE) return Error{failure("cannot read the history")};
+  return attempts;
+}
+
+}  // namespace vkhistory

@@ -1,0 +1,110 @@
+// The study history: every grade, and each question's memory state, in one
+// SQLite database shared safely by every running vekstudy. Nothing here
+// throws or exits: a store that cannot be opened or written says why, and
+// studying goes on without it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "history/result.h"
+#include "history/sqlite.h"
+
+namespace vkhistory {
+
+// marks[i]: choice i + 1 was marked.
+using Marks = std::array<bool, 4>;
+
+// Right when the only marked choice is the correct one.
+bool is_right(const Marks& marks, int16_t answer);
+
+// One grade, as the study session saw it.
+struct Attempt {
+  std::string bank;  // bank_identity() of the bank file
+  int16_t number = 0;
+  uint64_t record_hash = 0;  // of the record as graded
+  Marks marks{};
+  int16_t answer = 0;  // the correct choice the record gave
+  int64_t time = 0;    // Unix seconds
+};
+
+// A question's memory state after a grade, computed by the caller.
+struct MemoryRow {
+  double difficulty = 0;
+  double stability = 0;
+  int32_t day = 0;  // local calendar day of the latest grade
+};
+
+// A stored memory state; first_day is the day of the question's first grade
+// (for this record content), kept from the first write on.
+struct MemoryEntry {
+  int16_t number = 0;
+  uint64_t record_hash = 0;
+  MemoryRow memory;
+  int32_t first_day = 0;
+};
+
+// The latest attempt at one question with one record content.
+struct LatestResult {
+  int16_t number = 0;
+  uint64_t record_hash = 0;
+  bool right = false;
+  int64_t time = 0;      // of the latest attempt
+  int64_t attempts = 0;  // with this content
+};
+
+// The entry for the question's current content in latest_results()'s list;
+// nullptr when it was never graded with this content.
+const LatestResult* find_latest(const std::vector<LatestResult>& results, int16_t number,
+                                uint64_t record_hash);
+
+class HistoryStore {
+ public:
+  static constexpr int kBusyTimeoutMs = 5000;
+
+  // Opens the history at `file`, creating its folder (mode 0700) and the
+  // database on first use.
+  static Result<HistoryStore> open(const std::filesystem::path& file);
+  // The same at history_path().
+  static Result<HistoryStore> open_default();
+
+  const std::filesystem::path& file() const { return file_; }
+
+  // Records the attempt and, when given, the question's new memory state, in
+  // one transaction: both or neither. Empty on success, else what failed.
+  std::optional<std::string> record_attempt(const Attempt& attempt,
+                                            const std::optional<MemoryRow>& new_state);
+
+  // One entry per (number, record hash) ever graded in the bank, ordered by
+  // number then hash.
+  Result<std::vector<LatestResult>> latest_results(const std::string& bank) const;
+  // The bank's memory states, ordered by number then hash.
+  Result<std::vector<MemoryEntry>> memory(const std::string& bank) const;
+  // Time of the bank's latest grade; empty when none.
+  Result<std::optional<int64_t>> last_studied(const std::string& bank) const;
+  Result<int64_t> attempt_count(const std::string& bank) const;
+  // Questions (by content) whose first grade fell on `day`.
+  Result<int64_t> first_graded_count(const std::string& bank, int32_t day) const;
+  // Every attempt in the bank, in the order recorded.
+  Result<std::vector<Attempt>> attempts(const std::string& bank) const;
+
+ private:
+  struct Statements {
+    sqlite::Statement begin, commit, rollback;
+    sqlite::Statement insert_bank, insert_attempt, upsert_latest, upsert_memory;
+    sqlite::Statement latest, memory, last_studied, attempt_count, first_graded, attempts;
+  };
+
+  HistoryStore(std::filesystem::path file, sqlite::Connection db, Statements statements);
+  std::string failure(const std::string& what) const;
+
+  std::filesystem::path file_;
+  sqlite::Connection db_;  // before the statements: they are finalized first
+  Statements statements_;
+};
+
+}  // namespace vkhistory

@@ -1,0 +1,18 @@
+// Where scripts click the program's controls, as ScreenCell constants.
+#pragma once
+
+namespace vktest {
+
+// A screen cell, 0-based, where a script clicks.
+struct ScreenCell {
+  int row, col;
+};
+
+#define CONTROL_CELL(name, row, col) inline constexpr ScreenCell name{row, col};
+#include "support/control_cells.def"
+#undef CONTROL_CELL
+
+// The choices by number, 1 to 4.
+inline constexpr ScreenCell kChoice[5] = {{0, 0}, kChoice1, kChoice2, kChoice3, kChoice4};
+
+}  // namespace vktest

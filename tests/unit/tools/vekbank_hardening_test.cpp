@@ -1,0 +1,574 @@
+// The bank tool against hostile files and moments: output targets that are not
+// regular files, a replaced bank's mode and owner, a file appearing at the
+// target during the write, signals while writing, unbounded inputs, a second
+// YAML document and control bytes on their way to the terminal.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/bank_builder.h"
+#include "support/temp_dir.h"
+#include "vekbank/messages.h"
+#include "vekbank/vekbank.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using vekbank::Bank;
+using vktest::FixtureQuestion;
+
+const std::string kTool = VEK_BINARY_DIR "/vekbank";
+
+// The address space a run gets where a test bounds its memory; an unbounded
+// read of the inputs below needs far more.
+#if defined(__SANITIZE_ADDRESS__)
+const std::string kMemoryBound;  // the sanitizer reserves terabytes of address space
+#else
+const std::string kMemoryBound = "ulimit -v 262144; ";
+#endif
+
+void write_text(const fs::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+std::string read_text(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct ToolRun {
+  int status = -1;
+  std::string out, err;
+};
+
+// `command` is shell text in which "vekbank" is the tool; `prefix` runs
+// first in the same shell. A run that hangs ends after ten seconds with 124.
+ToolRun tool(const std::string& command, const std::string& prefix = "") {
+  const std::string cmd = "vekbank() { timeout 10 '" + kTool + "' \"$@\"; }; " + prefix + command +
+                          " >tool.out 2>tool.err";
+  const int raw = std::system(cmd.c_str());
+  ToolRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = read_text("tool.out");
+  run.err = read_text("tool.err");
+  fs::remove("tool.out");
+  fs::remove("tool.err");
+  return run;
+}
+
+const std::string kDocument =
+    "questions:\n  - number: 1\n    subject: 1\n    answer: 2\n    question: Q\n"
+    "    choice1: a\n    choice2: b\n    choice3: c\n    choice4: d\n    explanation: e\n";
+
+// Every name in the directory tree with its kind, size and device number:
+// what a refused write must leave exactly as it was.
+std::map<std::string, std::string> snapshot(const fs::path& dir) {
+  std::map<std::string, std::string> entries;
+  for (const auto& e : fs::recursive_directory_iterator(dir)) {
+    struct stat st {};
+    ::lstat(e.path().c_str(), &st);
+    entries[fs::relative(e.path(), dir).string()] = std::to_string(st.st_mode) + " " +
+                                                    std::to_string(st.st_size) + " " +
+                                                    std::to_string(st.st_rdev);
+  }
+  return entries;
+}
+
+bool temp_file_in(const fs::path& dir) {
+  for (const auto& e : fs::recursive_directory_iterator(dir))
+    if (e.path().filename().string().find(".tmp.") != std::string::npos) return true;
+  return false;
+}
+
+// A character device like /dev/full, made here so that a faulty write could
+// only ever replace this node. Needs root (or CAP_MKNOD).
+bool make_device(const fs::path& file) {
+  return ::mknod(file.c_str(), S_IFCHR | 0644, makedev(1, 7)) == 0;
+}
+
+// --- output targets ----------------------------------------------------------------
+
+struct TargetCase {
+  const char* name;
+  std::function<bool()> make_target;  // in the work directory; false: cannot here
+  int status;
+  const char* err;  // expected in standard error
+  bool written;     // the file behind "out" holds the new bytes afterwards
+};
+void PrintTo(const TargetCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class VekbankOutputTarget : public ::testing::TestWithParam<TargetCase> {};
+
+TEST_P(VekbankOutputTarget, ReplacesOnlyARegularFile) {
+  const TargetCase& c = GetParam();
+  vktest::ScopedTempDir dir;
+  vktest::write_bank("vekdata", {FixtureQuestion{.number = 3}});
+  write_text("doc.yaml", kDocument);
+  if (!c.make_target()) GTEST_SKIP() << "cannot make a device node here";
+  // Both ways of writing: export replaces without being asked, import with --force.
+  const struct {
+    const char* command;
+    std::string bytes;  // what "out" must hold once written
+  } writes[] = {
+      {"vekbank export vekdata -o out",
+       vekbank::export_bank(vekbank::read_bank("vekdata")).document},
+      {"vekbank import doc.yaml -o out --force",
+       [] {
+         const Bank bank = vekbank::import_document(kDocument, "doc.yaml");
+         return std::string(bank.begin(), bank.end());
+       }()},
+  };
+  for (const auto& w : writes) {
+    SCOPED_TRACE(w.command);
+    const auto before = snapshot(dir.path());
+    const ToolRun run = tool(w.command);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(".tmp."), std::string::npos) << run.err;
+    EXPECT_FALSE(temp_file_in(dir.path()));
+    if (c.written) {
+      EXPECT_EQ(read_text("out"), w.bytes);
+      EXPECT_TRUE(fs::is_symlink("out"));  // the link stays, its file is replaced
+      EXPECT_EQ(snapshot(dir.path()).size(), before.size());
+    } else {
+      EXPECT_EQ(snapshot(dir.path()), before);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, VekbankOutputTarget,
+    ::testing::Values(
+        TargetCase{"Device", [] { return make_device("out"); }, 1,
+                   "vekbank: out: is a character device, not a regular file\n", false},
+        TargetCase{"Fifo", [] { return ::mkfifo("out", 0644) == 0; }, 1,
+                   "vekbank: out: is a FIFO, not a regular file\n", false},
+        TargetCase{"Directory", [] { return fs::create_directory("out"); }, 1,
+                   "vekbank: out: is a directory, not a regular file\n", false},
+        TargetCase{"SymlinkToDevice",
+                   [] {
+                     fs::create_directory("dev");
+                     fs::create_symlink("dev/full", "out");
+                     return make_device("dev/full");
+                   },
+                   1, "vekbank: out: points to a character device, not a regular file\n", false},
+        TargetCase{"DanglingSymlink",
+                   [] {
+                     fs::create_symlink("nowhere/bank", "out");
+                     return true;
+                   },
+                   1, "vekbank: out: is a symbolic link to a file that does not exist\n", false},
+        // The file is replaced beside itself, in its own directory.
+        TargetCase{"SymlinkToFile",
+                   [] {
+                     fs::create_directory("real");
+                     write_text("real/bank", "old");
+                     fs::create_symlink("real/bank", "out");
+                     return true;
+                   },
+                   0, "", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VekbankOutputTarget, AMissingDirectoryIsNamedAsGiven) {
+  vktest::ScopedTempDir dir;
+  write_text("doc.yaml", kDocument);
+  const ToolRun run = tool("vekbank import doc.yaml -o no/such/vekdata");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "vekbank: no/such/vekdata: cannot create a file in no/such: No such file or "
+            "directory\n");
+}
+
+// --- the replaced file's mode and owner ----------------------------------------------
+
+struct ModeCase {
+  const char* name;
+  int old_mode;  // -1: no bank yet
+  const char* umask;
+  int mode;  // of the bank afterwards
+};
+void PrintTo(const ModeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class VekbankKeepsMode : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(VekbankKeepsMode, ReplacedBankKeepsModeAndOwner) {
+  const ModeCase& c = GetParam();
+  vktest::ScopedTempDir dir;
+  write_text("doc.yaml", kDocument);
+  // An owner other than the one writing: only root can give a file away.
+  const bool root = ::geteuid() == 0;
+  const uid_t owner = root ? 4321 : ::geteuid();
+  const gid_t group = root ? 8765 : ::getegid();
+  if (c.old_mode >= 0) {
+    write_text("vekdata", "old");
+    ASSERT_EQ(::chmod("vekdata", static_cast<mode_t>(c.old_mode)), 0);
+    ASSERT_EQ(::chown("vekdata", owner, group), 0);
+  }
+  const ToolRun run =
+      tool("vekbank import doc.yaml -o vekdata --force", std::string("umask ") + c.umask + "; ");
+  ASSERT_EQ(run.status, 0) << run.err;
+  struct stat st {};
+  ASSERT_EQ(::stat("vekdata", &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, static_cast<mode_t>(c.mode));
+  EXPECT_EQ(static_cast<std::size_t>(st.st_size), vekbank::kBankFileLimit);
+  if (c.old_mode >= 0) {
+    EXPECT_EQ(st.st_uid, owner);
+    EXPECT_EQ(st.st_gid, group);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, VekbankKeepsMode,
+                         ::testing::Values(ModeCase{"Private0600", 0600, "022", 0600},
+                                           ModeCase{"Group0640UnderUmask077", 0640, "077", 0640},
+                                           ModeCase{"ReadOnly0444", 0444, "022", 0444},
+                                           ModeCase{"NewBankTakesTheUmask", -1, "027", 0640}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- the final step --------------------------------------------------------------------
+
+struct RaceCase {
+  const char* name;
+  bool overwrite;
+  const char* error;  // empty: written
+  const char* after;  // what the target holds then
+};
+void PrintTo(const RaceCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class VekbankFinalStep : public ::testing::TestWithParam<RaceCase> {
+ protected:
+  void TearDown() override { vekbank::set_before_final_step({}); }
+};
+
+TEST_P(VekbankFinalStep, AFileMadeDuringTheWrite) {
+  const RaceCase& c = GetParam();
+  vktest::ScopedTempDir dir;
+  // Someone else makes the bank after the check that it is absent.
+  vekbank::set_before_final_step([](const fs::path&) { write_text("vekdata", "theirs"); });
+  std::string error;
+  try {
+    vekbank::write_file_atomically("vekdata", "ours", c.overwrite);
+  } catch (const vekbank::Failure& e) {
+    error = e.what();
+  }
+  EXPECT_EQ(error, c.error);
+  EXPECT_EQ(read_text("vekdata"), c.after);
+  EXPECT_FALSE(temp_file_in(dir.path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Races, VekbankFinalStep,
+    ::testing::Values(RaceCase{"WithoutForceTheirsStays", false,
+                               "vekdata: exists already (use --force to replace it)", "theirs"},
+                      RaceCase{"WithForceOursReplacesIt", true, "", "ours"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- signals while writing -------------------------------------------------------------
+
+struct SignalCase {
+  const char* name;
+  int sig;
+};
+void PrintTo(const SignalCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class VekbankSignal : public ::testing::TestWithParam<SignalCase> {};
+
+// A child writes and pauses with its temporary file in place; the signal
+// must remove that file and end the child as the signal does.
+TEST_P(VekbankSignal, RemovesTheTemporaryFile) {
+  const int sig = GetParam().sig;
+  vktest::ScopedTempDir dir;
+  int pipe_fds[2];
+  ASSERT_EQ(::pipe(pipe_fds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(pipe_fds[0]);
+    for (int s : {SIGINT, SIGTERM, SIGHUP}) ::signal(s, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    vekbank::set_before_final_step([&](const fs::path& temp) {
+      const std::string name = temp.string() + "\n";
+      [[maybe_unused]] const ssize_t n = ::write(pipe_fds[1], name.data(), name.size());
+      for (;;) ::pause();
+    });
+    try {
+      vekbank::write_file_atomically("vekdata", std::string(100000, 'x'), false);
+    } catch (...) {
+    }
+    ::_exit(99);  // never reached while the hook pauses
+  }
+  ::close(pipe_fds[1]);
+  std::string temp;
+  char ch;
+  while (::read(pipe_fds[0], &ch, 1) == 1 && ch != '\n') temp += ch;
+  ::close(pipe_fds[0]);
+  ASSERT_FALSE(temp.empty());
+  EXPECT_TRUE(fs::exists(temp));
+
+  ::kill(child, sig);
+  int status = 0;
+  pid_t done = 0;
+  for (int i = 0; i < 1000 && done == 0; ++i) {
+    done = ::waitpid(child, &status, WNOHANG);
+    if (done == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (done == 0) {
+    ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    FAIL() << "the child outlived the signal";
+  }
+  EXPECT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WIFSIGNALED(status) ? WTERMSIG(status) : 0, sig);
+  EXPECT_FALSE(fs::exists(temp));
+  EXPECT_FALSE(fs::exists("vekdata"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, VekbankSignal,
+                         ::testing::Values(SignalCase{"Interrupt", SIGINT},
+                                           SignalCase{"Terminate", SIGTERM},
+                                           SignalCase{"Hangup", SIGHUP}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- bounded input -----------------------------------------------------------------------
+
+// The fullest bank there is: every record, every text at its longest, every
+// character three bytes of UTF-8.
+Bank fullest_bank() {
+  std::vector<FixtureQuestion> questions;
+  const std::string longest(kTextSize - 1, '\xB0');
+  for (int n = 0; n <= kHighestQuestion; ++n)
+    questions.push_back({.number = n,
+                         .text = longest,
+                         .explanation = longest,
+                         .choice1 = longest,
+                         .choice2 = longest,
+                         .choice3 = longest,
+                         .choice4 = longest});
+  return vktest::bank_bytes(questions);
+}
+
+struct InputCase {
+  const char* name;
+  std::function<void()> make;  // the inputs, in the work directory
+  std::vector<std::string> commands;
+  int status;
+  const char* err;  // expected in standard error of each
+};
+void PrintTo(const InputCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class VekbankBoundedInput : public ::testing::TestWithParam<InputCase> {};
+
+TEST_P(VekbankBoundedInput, RefusesBeforeReadingWithoutEnd) {
+  const InputCase& c = GetParam();
+  vktest::ScopedTempDir dir;
+  c.make();
+  for (const auto& command : c.commands) {
+    SCOPED_TRACE(command);
+    const ToolRun run = tool(command, kMemoryBound);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+  }
+}
+
+const std::vector<std::string> kBankCommands = {"vekbank check in", "vekbank stats in",
+                                                "vekbank export in"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, VekbankBoundedInput,
+    ::testing::Values(
+        InputCase{"BankLinkedToDevZero", [] { fs::create_symlink("/dev/zero", "in"); },
+                  kBankCommands, 1, "vekbank: in: is a character device, not a regular file\n"},
+        InputCase{"BankThatIsAFifo", [] { ::mkfifo("in", 0644); }, kBankCommands, 1,
+                  "vekbank: in: is a FIFO, not a regular file\n"},
+        InputCase{"BankOfAGigabyte",
+                  [] {
+                    write_text("in", "");
+                    fs::resize_file("in", 1 << 30);
+                  },
+                  kBankCommands, 1,
+                  "vekbank: in: longer than 307 records (922228 bytes), the most a bank holds\n"},
+        InputCase{"BankOneByteOver",
+                  [] { write_text("in", std::string(vekbank::kBankFileLimit + 1, '\0')); },
+                  kBankCommands, 1, "longer than 307 records"},
+        InputCase{"BankOfExactly307Records",
+                  [] { write_text("in", std::string(vekbank::kBankFileLimit, '\0')); },
+                  kBankCommands, 0, ""},
+        InputCase{"DocumentOneByteOver16MiB",
+                  [] {
+                    write_text("in.yaml",
+                               "questions: []\n#" + std::string(vekbank::kDocumentLimit - 14, 'x'));
+                  },
+                  {"vekbank import in.yaml -o bank", "cat in.yaml | vekbank import - -o bank"},
+                  1,
+                  "larger than 16 MiB (16777216 bytes), the most a document may hold\n"},
+        InputCase{"DocumentOfExactly16MiB",
+                  [] {
+                    write_text("in.yaml",
+                               "questions: []\n#" + std::string(vekbank::kDocumentLimit - 15, 'x'));
+                  },
+                  {"vekbank import in.yaml -o bank"},
+                  0,
+                  ""},
+        InputCase{"DocumentFromDevZero",
+                  [] {},
+                  {"vekbank import /dev/zero -o bank"},
+                  1,
+                  "vekbank: /dev/zero: larger than 16 MiB"},
+        // Small on disk, yet yaml-cpp would build a node for each value.
+        InputCase{"DocumentOfAMillionValues",
+                  [] {
+                    std::string doc = "questions:\n";
+                    for (int i = 0; i < 1000000; ++i) doc += "- 1\n";
+                    write_text("in.yaml", doc);
+                  },
+                  {"vekbank import in.yaml -o bank"},
+                  1,
+                  "in.yaml:19999: more than 20000 keys and values; the document of a whole bank "
+                  "has 5836\n"},
+        InputCase{"DocumentOfTheFullestBank",
+                  [] { write_text("in.yaml", vekbank::export_bank(fullest_bank()).document); },
+                  {"vekbank import in.yaml -o bank"},
+                  0,
+                  ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VekbankBoundedInput, TheFullestBankTravelsUnchanged) {
+  vktest::ScopedTempDir dir;
+  const Bank bank = fullest_bank();
+  const std::string document = vekbank::export_bank(bank).document;
+  EXPECT_LT(document.size(), vekbank::kDocumentLimit / 4);
+  EXPECT_EQ(vekbank::import_document(document, "doc.yaml"), bank);
+}
+
+// --- one document --------------------------------------------------------------------------
+
+struct DocumentCase {
+  const char* name;
+  const char* yaml;
+  const char* error;  // empty: accepted
+};
+void PrintTo(const DocumentCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class VekbankOneDocument : public ::testing::TestWithParam<DocumentCase> {};
+
+TEST_P(VekbankOneDocument, ASecondDocumentIsRefusedWithItsLine) {
+  const DocumentCase& c = GetParam();
+  std::string error;
+  try {
+    vekbank::import_document(c.yaml, "doc.yaml");
+  } catch (const vekbank::Failure& e) {
+    error = e.what();
+  }
+  EXPECT_EQ(error, c.error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Documents, VekbankOneDocument,
+    ::testing::Values(DocumentCase{"SecondDocument", "questions: []\n# more\n---\nquestions: []\n",
+                                   "doc.yaml:3: a second document ('---'); the file must hold one"},
+                      DocumentCase{"EmptySecondDocument", "questions: []\n---\n",
+                                   "doc.yaml:2: a second document ('---'); the file must hold one"},
+                      DocumentCase{"MarkerBeforeTheOnlyDocument", "---\nquestions: []\n", ""},
+                      DocumentCase{"EndMarkerAfterTheOnlyDocument", "questions: []\n...\n", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- control bytes in messages ---------------------------------------------------------------
+
+struct EscapeCase {
+  const char* name;
+  std::string text, shown;
+};
+void PrintTo(const EscapeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class VekbankEscape : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(VekbankEscape, ControlBytesAreWrittenAsHex) {
+  EXPECT_EQ(vekbank::escape_controls(GetParam().text), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, VekbankEscape,
+    ::testing::Values(EscapeCase{"OscTitle", "\x1b]0;title\x07", "\\x1b]0;title\\x07"},
+                      EscapeCase{"NulLineFeedAndDelete", std::string("a\0b\nc\x7f", 6),
+                                 "a\\x00b\\x0ac\\x7f"},
+                      EscapeCase{"C1ControlInUtf8",
+                                 "\xc2\x9b"
+                                 "2J",
+                                 "\\xc2\\x9b2J"},
+                      EscapeCase{"RawByteOfNoUtf8",
+                                 "\x9b"
+                                 "2J\xff",
+                                 "\\x9b2J\\xff"},
+                      EscapeCase{"TruncatedSequence", "ab\xe2\x96", "ab\\xe2\\x96"},
+                      EscapeCase{"PrintableUtf8Kept", "caf\xc3\xa9 \xe2\x96\x91 \\x",
+                                 "caf\xc3\xa9 \xe2\x96\x91 \\x"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct StderrCase {
+  const char* name;
+  std::string command;
+  int status;
+  std::string err;  // expected in standard error
+};
+void PrintTo(const StderrCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class VekbankStderr : public ::testing::TestWithParam<StderrCase> {};
+
+TEST_P(VekbankStderr, NeverCarriesARawControlByte) {
+  const StderrCase& c = GetParam();
+  vktest::ScopedTempDir dir;
+  write_text("osc.yaml",
+             "questions:\n  - number: \"\x1b]0;owned\x07\"\n    subject: 1\n    answer: 1\n");
+  write_text("key.yaml", "questions:\n  - \"\x1b[2J\": 1\n");
+  const ToolRun run = tool(c.command);
+  EXPECT_EQ(run.status, c.status);
+  EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+  const bool raw_control = std::any_of(run.err.begin(), run.err.end(), [](char ch) {
+    return ch != '\n' && (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7f);
+  });
+  EXPECT_FALSE(raw_control) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, VekbankStderr,
+    ::testing::Values(
+        StderrCase{"OscInANumber", "vekbank import osc.yaml -o bank", 1,
+                   "vekbank: osc.yaml:2: entry 1: number '\\x1b]0;owned\\x07' is not an integer\n"},
+        StderrCase{"CsiInAKey", "vekbank import key.yaml -o bank", 1,
+                   "entry 1: unknown key '\\x1b[2J'\n"},
+        StderrCase{"CsiInAnOption", "vekbank stats x \"$(printf '%s\\033[2J' --)\"", 2,
+                   "vekbank: The following argument was not expected: --\\x1b[2J\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
