@@ -187,13 +187,10 @@ class Importer {
       std::string text;
       try {
         text = value.IsNull() ? "" : utf8_to_text(value.Scalar(), where);
+        check_text_size(text, where);
       } catch (const Failure& e) {
         throw Failure(at(value.Mark()) + e.what());
       }
-      // The text must fit its field with the NUL that ends it.
-      if (text.size() > kTextSize - 1)
-        throw Failure(at(value.Mark()) + where + ": " + std::to_string(text.size()) +
-                      " characters, more than " + std::to_string(kTextSize - 1));
       std::memcpy(*texts[i], text.data(), text.size());
     }
     unsigned char bytes[kRecordSize];

@@ -75,4 +75,10 @@ std::string utf8_to_text(std::string_view utf8, const std::string& where) {
   return out;
 }
 
+void check_text_size(std::string_view text, const std::string& where) {
+  if (text.size() > kTextSize - 1)
+    throw Failure(where + ": " + std::to_string(text.size()) + " characters, more than " +
+                  std::to_string(kTextSize - 1));
+}
+
 }  // namespace vekbank

@@ -70,6 +70,9 @@ std::string text_to_utf8(std::string_view cp437);
 // The way back; `where` names the entry and field in the error. Invalid UTF-8,
 // a NUL and a character with no code page 437 form are errors.
 std::string utf8_to_text(std::string_view utf8, const std::string& where);
+// A bank text must fit its field with the NUL that ends it: 499 characters at
+// most. Throws Failure("<where>: N characters, more than 499") otherwise.
+void check_text_size(std::string_view text, const std::string& where);
 
 // --- export and import -------------------------------------------------------
 struct ExportResult {

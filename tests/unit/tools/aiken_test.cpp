@@ -1,0 +1,174 @@
+// Aiken: the questions a file gives, the refusals with file and line, skipping,
+// and the writer: texts and answers come back, the rest is told.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "source_questions.h"
+#include "vekbank/formats.h"
+
+namespace {
+
+using vekbank::SourceQuestion;
+using vktest::describe;
+using vktest::Expect;
+
+vekbank::ReadResult aiken(const std::string& document, bool skip = false) {
+  return vekbank::read_aiken(document, "q.txt", {.skip_unsupported = skip});
+}
+
+std::string aiken_error(const std::string& document) {
+  try {
+    aiken(document);
+  } catch (const vekbank::Failure& e) {
+    return e.what();
+  }
+  return "(accepted)";
+}
+
+struct Accepted {
+  const char* name;
+  std::string document;
+  SourceQuestion expected;
+};
+
+class AikenAccepts : public testing::TestWithParam<Accepted> {};
+
+TEST_P(AikenAccepts, GivesEveryFieldExactly) {
+  const auto result = aiken(GetParam().document);
+  ASSERT_EQ(result.questions.size(), 1u);
+  EXPECT_EQ(describe(result.questions[0]), describe(GetParam().expected));
+  EXPECT_EQ(result.questions[0].line, GetParam().expected.line);
+}
+
+const Accepted kAccepted[] = {
+    {"DotsAfterTheLetters", "What is 2+2?\nA. three\nB. four\nC. five\nD. two\nANSWER: B\n",
+     Expect("What is 2+2?", {"three", "four", "five", "two"}, 2)},
+    {"ParenthesesBlanksAndCrLf",
+     "\r\n  Which one? \r\nA)  a a \r\nB) b\r\nC) c\r\nD)\r\nanswer:d\r\n",
+     Expect("Which one?", {"a a", "b", "c", ""}, 4).line(2)},
+    {"GlyphsAndMarksOfOtherFormats",
+     "\xEF\xBB\xBF{=x} \xCE\xA9? // no comment\nA. \xC2\xBD\nB. ~b\nC. #c\nD. A. d\nANSWER: A",
+     Expect("{=x} \xEA? // no comment", {"\xAB", "~b", "#c", "A. d"}, 1)},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, AikenAccepts, testing::ValuesIn(kAccepted),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AikenRead, QuestionsWithAndWithoutBlankLinesBetween) {
+  const auto result = aiken(
+      "Q1\nA. a\nB. b\nC. c\nD. d\nANSWER: A\nQ2\nA. a\nB. b\nC. c\nD. d\nANSWER: C\n\n\n"
+      "Q3\nA. a\nB. b\nC. c\nD. d\nANSWER: D\n  \n");
+  ASSERT_EQ(result.questions.size(), 3u);
+  EXPECT_EQ(result.questions[1].line, 7);
+  EXPECT_EQ(result.questions[1].answer, 3);
+  EXPECT_EQ(result.questions[2].line, 15);
+  EXPECT_EQ(result.questions[2].question, "Q3");
+}
+
+struct Refused {
+  const char* name;
+  std::string document;
+  std::string message;
+};
+
+class AikenRefuses : public testing::TestWithParam<Refused> {};
+
+TEST_P(AikenRefuses, NamingFileAndLine) {
+  EXPECT_EQ(aiken_error(GetParam().document), GetParam().message);
+}
+
+const Refused kRefused[] = {
+    {"MissingAnswerLine", "Q\nA. a\nB. b\nC. c\nD. d\n\nNext\n",
+     "q.txt:1: no line 'ANSWER: X' after the choices"},
+    {"QuestionOnTwoLines", "Q\nstill Q\nA. a\nB. b\nC. c\nD. d\nANSWER: A\n",
+     "q.txt:2: a choice ('A.' or 'A)') or the line 'ANSWER: X' belongs here; the question "
+     "stands on one line"},
+    {"ChoicesOutOfOrder", "Q\nA. a\nC. c\nB. b\nD. d\nANSWER: A\n",
+     "q.txt:3: choice C where B comes next"},
+    {"AnswerNamesNoChoice", "Q\nA. a\nB. b\nC. c\nD. d\nANSWER: E\n",
+     "q.txt:6: ANSWER: E names none of the choices A to D"},
+    {"AnswerNotALetter", "Q\nA. a\nB. b\nC. c\nD. d\nANSWER: 2\n",
+     "q.txt:6: a choice ('A.' or 'A)') or the line 'ANSWER: X' belongs here; the question "
+     "stands on one line"},
+    {"ChoiceWithNoQuestion", "\n\nA. a\nB. b\n",
+     "q.txt:3: a choice or an answer with no question "
+     "line before it"},
+    {"ThreeChoices", "Q\nA. a\nB. b\nC. c\nANSWER: A\n",
+     "q.txt:1: 3 choices; a question needs exactly four"},
+    {"FiveChoices", "\nQ\nA. a\nB. b\nC. c\nD. d\nE. e\nANSWER: E\n",
+     "q.txt:2: 5 choices; a question needs exactly four"},
+    {"CharacterOutsideCodePage437", "Q\nA. a\nB. \xE2\x98\x83\nC. c\nD. d\nANSWER: A\n",
+     "q.txt:3: choice2: character U+2603 has no code page 437 form"},
+    {"TextTooLong", std::string(500, 'q') + "\nA. a\nB. b\nC. c\nD. d\nANSWER: A\n",
+     "q.txt:1: question: 500 characters, more than 499"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, AikenRefuses, testing::ValuesIn(kRefused),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AikenRead, SkipsQuestionsWithOtherThanFourChoices) {
+  const auto result =
+      aiken("Q1\nA. a\nB. b\nANSWER: A\n\nQ2\nA. a\nB. b\nC. c\nD. d\nANSWER: B\n", true);
+  ASSERT_EQ(result.questions.size(), 1u);
+  EXPECT_EQ(result.questions[0].question, "Q2");
+  EXPECT_EQ(result.skipped, 1);
+  EXPECT_EQ(result.warnings,
+            std::vector<std::string>{"q.txt:1: skipped: 2 choices; a question needs exactly four"});
+}
+
+TEST(AikenWrite, WritesTextsAndAnswersAndTellsTheRest) {
+  vktest::FixtureQuestion a{.number = 3, .subject = 2, .answer = 3};
+  a.text = "Two\nlines";
+  a.choice4 = "";
+  vktest::FixtureQuestion b{.number = 8, .subject = 0, .answer = 1};
+  b.explanation = "";
+  const auto written = vekbank::write_aiken(vktest::fixture_bank({a, b}));
+  EXPECT_EQ(written.document,
+            "Two lines\nA. First\nB. Second\nC. Third\nD.\nANSWER: C\n\n"
+            "What is the question?\nA. First\nB. Second\nC. Third\nD. Fourth\nANSWER: A\n\n");
+  EXPECT_EQ(written.warnings,
+            (std::vector<std::string>{
+                "2 questions' record numbers are not kept: Aiken has no place for them",
+                "1 subject is not kept: Aiken has no place for them",
+                "1 explanation is not kept: Aiken has no place for them",
+                "1 text has line breaks, written as blanks: Aiken holds one line per text"}));
+}
+
+TEST(AikenWrite, LeavesOutWhatItCannotHold) {
+  vktest::FixtureQuestion no_answer{.number = 1, .answer = 0};
+  vktest::FixtureQuestion no_text{.number = 2};
+  no_text.text = "  ";
+  vktest::FixtureQuestion looks_like_a_choice{.number = 3};
+  looks_like_a_choice.text = "B) or not?";
+  const auto written =
+      vekbank::write_aiken(vktest::fixture_bank({no_answer, no_text, looks_like_a_choice}));
+  EXPECT_EQ(written.document, "");
+  EXPECT_EQ(written.warnings,
+            (std::vector<std::string>{
+                "record 1: answer 0 is not one of 1 to 4, which Aiken cannot hold; left out",
+                "record 2 has no question text, which Aiken cannot hold; left out",
+                "record 3: its question text reads as a choice or answer line in Aiken; left "
+                "out"}));
+}
+
+TEST(AikenWrite, SampleBankKeepsTextsAndAnswers) {
+  const vekbank::Bank sample = vekbank::read_bank(vktest::kSampleBankFile);
+  const auto read = aiken(vekbank::write_aiken(sample).document);
+  std::vector<std::string> expected, got;
+  for (int n = 0; n < vekbank::complete_records(sample); ++n) {
+    const QuestionStructure q = vekbank::record_at(sample, n);
+    if (!vekbank::holds_anything(q)) continue;
+    expected.push_back(
+        describe(Expect(std::string(field_text(q.Question_text)),
+                        {std::string(field_text(q.Choice1)), std::string(field_text(q.Choice2)),
+                         std::string(field_text(q.Choice3)), std::string(field_text(q.Choice4))},
+                        q.answer)));
+  }
+  for (const auto& q : read.questions) got.push_back(describe(q));
+  EXPECT_GE(expected.size(), 40u);
+  EXPECT_EQ(got, expected);
+}
+
+}  // namespace
