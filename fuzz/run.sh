@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${VEK_FUZZ_SECONDS:-30}
 build=${VEK_FUZZ_BUILD:-build-fuzz}
-targets=(record yaml editor)
+targets=(record yaml editor gift aiken csv)
 if [ $# -gt 0 ]; then
   targets=("$1")
   shift

@@ -35,8 +35,7 @@ std::optional<int> subject_named(std::string_view name) {
   const std::string wanted = lower(trim_blanks(name));
   constexpr std::string_view kSuffix = " questions";
   for (int subject = 1; subject <= 4; ++subject) {
-    const std::string full =
-        lower(trim_blanks(kSubjectNames[static_cast<std::size_t>(subject - 1)]));
+    const std::string full = lower(trim_blanks(kSubjectNames[subject - 1]));
     std::string_view shorter = full;
     if (shorter.size() > kSuffix.size() && shorter.ends_with(kSuffix))
       shorter.remove_suffix(kSuffix.size());
@@ -47,7 +46,7 @@ std::optional<int> subject_named(std::string_view name) {
 
 std::string subject_name(int subject) {
   if (!in_one_to_four(subject)) return {};
-  return std::string(trim_blanks(kSubjectNames[static_cast<std::size_t>(subject - 1)]));
+  return std::string(trim_blanks(kSubjectNames[subject - 1]));
 }
 
 bool in_one_to_four(int n) {

@@ -20,10 +20,12 @@ struct blank_line : pegtl::seq<pegtl::star<blank>, eol> {};
 struct comment : pegtl::seq<pegtl::star<blank>, pegtl::two<'/'>, pegtl::star<line_char>,
                             pegtl::sor<eol, pegtl::eof>> {};
 
+struct category_mark : pegtl::seq<pegtl::star<blank>, TAO_PEGTL_STRING("$CATEGORY:")> {};
+
 // A line break inside a question, with the comment lines after it; never a
-// blank line.
-struct text_break : pegtl::seq<eol, pegtl::not_at<rest_is_blank>, pegtl::star<comment>,
-                               pegtl::not_at<rest_is_blank>> {};
+// blank line or a $CATEGORY line, which end the question.
+struct text_break : pegtl::seq<eol, pegtl::star<comment>, pegtl::not_at<rest_is_blank>,
+                               pegtl::not_at<category_mark>> {};
 
 // A backslash and what follows it on its line; the reader says which escapes
 // are known.
@@ -38,8 +40,7 @@ struct space : pegtl::sor<blank, text_break> {};
 
 // --- the category -------------------------------------------------------------
 struct category_path : pegtl::star<line_char> {};
-struct category : pegtl::seq<pegtl::star<blank>, TAO_PEGTL_STRING("$CATEGORY:"), category_path,
-                             pegtl::sor<eol, pegtl::eof>> {};
+struct category : pegtl::seq<category_mark, category_path, pegtl::sor<eol, pegtl::eof>> {};
 
 // --- the question -------------------------------------------------------------
 struct title_char : pegtl::sor<escape, pegtl::seq<pegtl::not_at<pegtl::two<':'>>,

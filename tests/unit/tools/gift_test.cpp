@@ -85,14 +85,15 @@ const Accepted kAccepted[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, GiftAccepts, testing::ValuesIn(kAccepted),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A $CATEGORY line ends a question even without a blank line before it.
 TEST(GiftRead, QuestionsFollowEachOtherWithTheirCategories) {
   const auto result = gift(
       "// header\n\n$CATEGORY: CORE\n\n::1:: A {=a ~b ~c ~d}\n\n\n::2:: B {\n=a\n~b\n~c\n~d\n}\n"
-      "\n$CATEGORY: TYPE III\n// note\n::3:: C {=a ~b ~c ~d}\n   \n");
+      "$CATEGORY: TYPE III\n// note\n::3:: C {=a ~b ~c ~d}\n   \n");
   ASSERT_EQ(result.questions.size(), 3u);
   EXPECT_EQ(result.questions[0].line, 5);
   EXPECT_EQ(result.questions[1].line, 8);
-  EXPECT_EQ(result.questions[2].line, 17);
+  EXPECT_EQ(result.questions[2].line, 16);
   EXPECT_EQ(result.questions[1].subject, 1);
   EXPECT_EQ(result.questions[2].subject, 4);
   EXPECT_EQ(result.questions[2].question, "C");

@@ -1,0 +1,7 @@
+// An arbitrary document given to the Aiken reader; what it accepts must come
+// back the same through the Aiken writer.
+#include "fuzz_formats.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  return vekfuzz::round_trip(data, size, vekbank::read_aiken, vekbank::write_aiken, false);
+}
