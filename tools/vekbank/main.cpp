@@ -135,8 +135,13 @@ void add_reading_options(CLI::App& command, Options& o) {
 // command; forced, it goes on over the whole records.
 void require_whole_bank(const Bank& bank, const std::string& file, bool force) {
   const auto findings = size_findings(bank);
-  for (const auto& finding : findings)
-    print_message((force ? "warning: " : "") + file + ": " + finding);
+  for (const auto& finding : findings) {
+    std::string line = force ? "warning: " : "";
+    line += file;
+    line += ": ";
+    line += finding;
+    print_message(line);
+  }
   if (!findings.empty() && !force)
     throw Failure(file + ": not a complete bank (--force goes on over its whole records)");
 }
@@ -247,9 +252,8 @@ int usage_error(const CLI::App& app, const CLI::Error& e) {
   return 2;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+// The command line parsed and carried out; the exit status.
+int run_command_line(int argc, char** argv) {
   Options o;
   CLI::App app{kDescription, "vekbank"};
   app.footer(kFooter);
@@ -322,6 +326,17 @@ int main(int argc, char** argv) {
       std::cout << app.get_subcommand(o.topic)->help("vekbank");
     return 0;
   } catch (const std::exception& e) {  // a vekbank::Failure or any other failure
+    print_message(e.what());
+    return 1;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return run_command_line(argc, argv);
+  } catch (const std::exception& e) {  // setting up the parser failed, out of memory
     print_message(e.what());
     return 1;
   }
