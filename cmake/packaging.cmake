@@ -75,7 +75,7 @@ if(VEK_DPKG_SHLIBDEPS AND VEK_FILE_PROGRAM)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libncursesw6 (>= 6), libstdc++6 (>= 11), libtinfo6 (>= 6), libyaml-cpp0.7 (>= 0.7.0), libcsv3 (>= 3.0)")
+      "libc6 (>= 2.34), libncursesw6 (>= 6), libtinfo6 (>= 6)")
 endif()
 
 include(CPack)

@@ -52,7 +52,7 @@ inline int round_trip(const uint8_t* data, size_t size, Read read, Write write,
   for (const auto& q : first.questions)
     if (q.answer < 1 || q.answer > 4 || (q.subject && (*q.subject < 1 || *q.subject > 4)))
       std::abort();
-  if (first.questions.size() > static_cast<std::size_t>(vekbank::kHighestQuestion)) return 0;
+  if (first.questions.size() > static_cast<std::size_t>(kHighestQuestion)) return 0;
 
   const vekbank::WriteResult written = write(place(first.questions));
   const vekbank::ReadResult second = read(written.document, "again", {});

@@ -32,8 +32,13 @@ field Description | grep -q "study program" || fail "Description: $(field Descri
 depends=$(field Depends)
 # The package names alone, one per line ("libc6 (>= 2.34), libtinfo6" ...).
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-for lib in libncursesw6 libtinfo6 libyaml-cpp0.7 libstdc++6 libc6; do
+for lib in libncursesw6 libtinfo6 libc6; do
   grep -qxF "$lib" <<<"$names" || fail "Depends lacks $lib: $depends"
+done
+# The C++ runtime, yaml-cpp and libcsv are linked in: both programs start
+# faster without loading them.
+for lib in libstdc++6 libyaml-cpp0.7 libcsv3; do
+  ! grep -qxF "$lib" <<<"$names" || fail "Depends names $lib, which is linked in: $depends"
 done
 
 contents=$(dpkg-deb -c "$deb")

@@ -52,14 +52,17 @@ class Descriptor {
 };
 
 // Up to limit + 1 bytes: one more than allowed tells that there is more.
-std::string read_at_most(int fd, std::size_t limit, const std::string& name) {
-  std::string bytes;
-  std::size_t size = 0;
+// Reads up to limit + 1 bytes, so that the caller can tell a file over the
+// limit; `expected` (the size fstat gave) sizes the buffer once, which keeps a
+// short-lived tool from paying for growth and copies page by page.
+template <typename Buffer>
+Buffer read_at_most(int fd, std::size_t limit, std::size_t expected, const std::string& name) {
   constexpr std::size_t kChunk = std::size_t{1} << 16;
+  Buffer bytes(std::min(expected, limit) + 1, 0);
+  std::size_t size = 0;
   while (size <= limit) {
-    const std::size_t want = std::min(kChunk, limit + 1 - size);
-    bytes.resize(size + want);
-    const ssize_t n = ::read(fd, bytes.data() + size, want);
+    if (size == bytes.size()) bytes.resize(std::min(size + std::max(size, kChunk), limit + 1));
+    const ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw Failure(describe(name, "cannot read"));
     if (n == 0) break;
@@ -213,11 +216,12 @@ Bank read_bank(const fs::path& file) {
   if (fd.get() < 0) throw Failure(describe(name, "cannot open"));
   if (::fstat(fd.get(), &st) != 0) throw Failure(describe(name, "cannot open"));
   if (!S_ISREG(st.st_mode)) throw Failure(not_regular(name, st.st_mode));
-  const std::string bytes = read_at_most(fd.get(), kBankFileLimit, name);
+  Bank bytes =
+      read_at_most<Bank>(fd.get(), kBankFileLimit, static_cast<std::size_t>(st.st_size), name);
   if (bytes.size() > kBankFileLimit)
     throw Failure(name + ": longer than " + std::to_string(kBankRecords) + " records (" +
                   std::to_string(kBankFileLimit) + " bytes), the most a bank holds");
-  return Bank(bytes.begin(), bytes.end());
+  return bytes;
 }
 
 std::string read_text_file(const fs::path& file) {
@@ -229,8 +233,11 @@ std::string read_text_file(const fs::path& file) {
     opened.emplace(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     if (opened->get() < 0) throw Failure(describe(name, "cannot open"));
   }
-  std::string text =
-      read_at_most(standard_input ? STDIN_FILENO : opened->get(), kDocumentLimit, name);
+  const int fd = standard_input ? STDIN_FILENO : opened->get();
+  struct stat st {};
+  const std::size_t expected =
+      ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) : 0;
+  std::string text = read_at_most<std::string>(fd, kDocumentLimit, expected, name);
   if (text.size() > kDocumentLimit)
     throw Failure(name + ": larger than " + std::to_string(kDocumentLimit >> 20) + " MiB (" +
                   std::to_string(kDocumentLimit) + " bytes), the most a document may hold");
