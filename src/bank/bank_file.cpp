@@ -4,9 +4,12 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 
+#include "bank/bank_open.h"
 #include "bank/globals.h"
+#include "bank/save_guard.h"
 #include "bank/search.h"
 #include "record/bank_format.h"
 
@@ -16,13 +19,13 @@ constexpr const char* kNoBank = "Data file corrupt or missing...or can't run fro
 constexpr const char* kNotValid = "Not a valid question number!";
 constexpr const char* kPressPrevNext = "Press the appropriate PREV or NEXT pushbutton";
 
-bool save_succeeded = false;
+SaveOutcome save_outcome = SaveOutcome::not_saved;
 
 }  // namespace
 
 int ReadData() {
   vcWinErase(win, vc.bg * vc.black);
-  fp = std::fopen(kBankFile, "rb");
+  fp = open_bank("rb");
   if (fp == nullptr) {
     vcWinAtSay(win, 2, 2, kNoBank);
     vcUpdateVIO();
@@ -49,30 +52,51 @@ int ReadData() {
 }
 
 int SaveData_B() {
-  save_succeeded = false;
+  save_outcome = SaveOutcome::not_saved;
   const long offset = record_offset(record);
   record_length = static_cast<uint32_t>(offset);
   // Update an existing bank only: never create it, never truncate it.
-  fp = std::fopen(kBankFile, "r+b");
+  fp = open_bank("r+b");
   if (fp == nullptr) return 0;
+  // Unbuffered: a failed write is known at once, and no bytes wait in a
+  // buffer for fclose to write after the failure has been undone.
+  std::setvbuf(fp, nullptr, _IONBF, 0);
   if (std::fseek(fp, offset, SEEK_SET) != 0) {
+    std::fclose(fp);
+    fp = nullptr;
+    return 0;
+  }
+  BankBeforeWrite before;
+  const bool taken = take_bank_before_write(fp, offset, before);
+  // Another program's save of this record since the editor loaded it would
+  // otherwise be overwritten without a word.
+  if (!taken || changed_since_noted(record, before)) {
+    if (taken) save_outcome = SaveOutcome::changed_elsewhere;
     std::fclose(fp);
     fp = nullptr;
     return 0;
   }
   unsigned char bytes[kRecordSize];
   encode_record(Question, bytes);
-  // A record that reached only the stream's buffer, or only the page cache,
-  // is not saved: flush and sync before closing, and note each step's result.
+  // A record that reached only the page cache is not saved: sync before
+  // closing, and note each step's result.
   bool ok = std::fwrite(bytes, kRecordSize, 1, fp) == 1;
   ok = std::fflush(fp) == 0 && ok;
   ok = ::fsync(::fileno(fp)) == 0 && ok;
+  // A write that failed part-way (a full disk) left part of a record past
+  // the old end: the bank keeps its size and every other byte.
+  if (!ok) undo_failed_write(fp, offset, before);
   ok = std::fclose(fp) == 0 && ok;
   fp = nullptr;
-  save_succeeded = ok;
+  if (ok) note_record_saved(record, std::to_array(bytes));
+  save_outcome = ok ? SaveOutcome::saved : SaveOutcome::not_saved;
   return 0;
 }
 
+SaveOutcome last_save_outcome() {
+  return save_outcome;
+}
+
 bool last_save_succeeded() {
-  return save_succeeded;
+  return save_outcome == SaveOutcome::saved;
 }

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "bank/bank_open.h"
 #include "bank/globals.h"
 #include "record/bank_format.h"
 #include "screens/control_window.h"
@@ -16,7 +17,7 @@ constexpr const char* kFound = "Question     found!";
 // Reads record `record` into Question; false when it could not be read whole,
 // which makes it a record of no subject.
 bool probe_record() {
-  fp = std::fopen(kBankFile, "rb");
+  fp = open_bank("rb");
   if (fp == nullptr) return false;
   const bool whole = read_record(fp, record, Question, &record_length);
   std::fclose(fp);

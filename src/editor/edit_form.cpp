@@ -6,6 +6,7 @@
 
 #include "bank/bank_file.h"
 #include "bank/globals.h"
+#include "bank/save_guard.h"
 #include "record/bank_format.h"
 #include "screens/control_window.h"
 #include "study/grading.h"
@@ -24,6 +25,9 @@ constexpr int kEditorWidth = 65;
 constexpr int kEditorHeight = 2;
 constexpr uint32_t kButtonFlags = VCO_GROUP | VCO_ON_RELEASE;
 constexpr const char* kEditorStatus = "Question text goes here..up to 498 characters";
+constexpr const char* kNotSaved = " Question not saved! Check the data file. ";
+constexpr const char* kChangedElsewhere = "Question changed by another program; not saved.";
+constexpr const char* kNumberRange = " Question number must be 0 to 306. ";
 
 // The six text editors in form order, each under its label (the label one
 // row above the editor, one column further right).
@@ -94,6 +98,27 @@ bool build_edit_form(VCWIN w) {
   return number && objSUBJNUM && objCORRECTANSWER && editors && finished && save && clear;
 }
 
+// A number past the last question names a record the program never shows,
+// and writing it lengthened the bank to reach it. (A negative number is left
+// to the bank, which cannot position before its start.)
+bool saveable_question_number() {
+  return record <= maximum_question_number;
+}
+
+// A save that did not write the record must not pass for saved.
+void report_save() {
+  switch (last_save_outcome()) {
+    case SaveOutcome::saved:
+      break;
+    case SaveOutcome::not_saved:
+      vcUrgentMsg(kNotSaved);
+      break;
+    case SaveOutcome::changed_elsewhere:
+      vcUrgentMsg(kChangedElsewhere);
+      break;
+  }
+}
+
 }  // namespace
 
 int EditQuestion(VCOBJ obj) {
@@ -109,6 +134,9 @@ int EditQuestion(VCOBJ obj) {
     return 0;
   }
 
+  // What the form loaded, to tell at Save whether another program saved it since.
+  note_record_on_disk(record);
+
   vcStartForm(win, nullptr);
   if (obj != nullptr) vcEndForm(vcObjWin(obj));
   return 0;
@@ -117,6 +145,7 @@ int EditQuestion(VCOBJ obj) {
 int MainForm(VCOBJ obj) {
   // The form is not ended: whatever was typed since the last Save is dropped.
   vcSendMsg(VCM_CLOSE, vcObjWin(obj), 0, 0, 0);
+  forget_noted_record();
   win = vcWinFromID(kControlWindowId);
   if (win != nullptr) vcSendMsg(VCM_STARTFORM, win, 0, 0, 0);
   return 0;
@@ -124,9 +153,12 @@ int MainForm(VCOBJ obj) {
 
 int SaveData_A(VCOBJ obj) {
   vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
-  SaveData_B();
-  // A record that did not reach the bank must not pass for saved.
-  if (!last_save_succeeded()) vcUrgentMsg(" Question not saved! Check the data file. ");
+  if (saveable_question_number()) {
+    SaveData_B();
+    report_save();
+  } else {
+    vcUrgentMsg(kNumberRange);
+  }
   vcSendMsg(VCM_STARTFORM, vcObjWin(obj), 0, 0, 0);
   return 0;
 }

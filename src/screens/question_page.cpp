@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "bank/bank_file.h"
+#include "bank/bank_open.h"
 #include "bank/globals.h"
 #include "record/bank_format.h"
 #include "screens/control_window.h"
@@ -72,7 +73,7 @@ int Count_Questions() {
   int16_t questions_sum = 0;
   tmp_QuestionStructure tmp_Question{};
 
-  qp = std::fopen(kBankFile, "rb");
+  qp = open_bank("rb");
   if (qp != nullptr) {
     // This scan runs with every page: a larger buffer takes the bank in a few reads.
     std::array<char, 32 * 1024> buffer;

@@ -20,6 +20,12 @@ constexpr char kEmergencyRestore[] =
     "\033[0m\033[?1003l\033[?1006l\033[?1000l\033[?1l\033>\033[?25h\033[?1049l";
 
 std::atomic<int> g_terminate{0};
+// The first terminating signal of the run; never taken back.
+std::atomic<int> g_terminate_seen{0};
+// The input wait acts on a terminating signal within moments. A call that
+// never returns would keep it from acting (the handlers restart it), so the
+// process is ended regardless once this time has passed, or at a second one.
+constexpr unsigned kTerminateGraceSeconds = 2;
 std::atomic<bool> g_stop{false};
 std::atomic<bool> g_resize{false};
 std::atomic<bool> g_armed{false};
@@ -31,12 +37,33 @@ bool g_installed = false;
 
 struct sigaction g_old_recorded[sizeof kRecordedSignals / sizeof(int)];
 struct sigaction g_old_fatal[sizeof kFatalSignals / sizeof(int)];
+struct sigaction g_old_alarm;
 std::terminate_handler g_old_terminate = nullptr;
 
 void wake() {
   if (g_pipe[1] < 0) return;
   const char byte = 1;
   [[maybe_unused]] auto n = write(g_pipe[1], &byte, 1);  // a full pipe already wakes
+}
+
+// Gives the terminal back and dies of `sig` as if no handler had been there.
+void end_at_once(int sig) {
+  emergency_restore();
+  struct sigaction dfl {};
+  sigemptyset(&dfl.sa_mask);
+  dfl.sa_handler = SIG_DFL;
+  sigaction(sig, &dfl, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, sig);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(sig);
+  _exit(128 + sig);
+}
+
+void on_grace_over(int) {
+  const int sig = g_terminate_seen.load();
+  end_at_once(sig != 0 ? sig : SIGTERM);
 }
 
 void on_recorded_signal(int sig) {
@@ -49,6 +76,9 @@ void on_recorded_signal(int sig) {
       g_resize = true;
       break;
     default: {
+      int first = 0;
+      if (!g_terminate_seen.compare_exchange_strong(first, sig)) end_at_once(first);
+      alarm(kTerminateGraceSeconds);
       int expected = 0;
       g_terminate.compare_exchange_strong(expected, sig);
       break;
@@ -81,6 +111,7 @@ bool install_signal_handlers(int tty_fd) {
   g_tty_fd = tty_fd;
   g_have_modes = tcgetattr(tty_fd, &g_modes) == 0;
   g_terminate = 0;
+  g_terminate_seen = 0;
   g_stop = false;
   g_resize = false;
 
@@ -90,6 +121,10 @@ bool install_signal_handlers(int tty_fd) {
   sa.sa_flags = SA_RESTART;
   int i = 0;
   for (int sig : kRecordedSignals) sigaction(sig, &sa, &g_old_recorded[i++]);
+  struct sigaction grace {};
+  sigemptyset(&grace.sa_mask);
+  grace.sa_handler = on_grace_over;
+  sigaction(SIGALRM, &grace, &g_old_alarm);
 
   struct sigaction fatal {};
   sigemptyset(&fatal.sa_mask);
@@ -107,6 +142,8 @@ bool install_signal_handlers(int tty_fd) {
 void restore_signal_handlers() {
   if (!g_installed) return;
   g_armed = false;
+  alarm(0);
+  sigaction(SIGALRM, &g_old_alarm, nullptr);
   std::set_terminate(g_old_terminate);
   int i = 0;
   for (int sig : kRecordedSignals) sigaction(sig, &g_old_recorded[i++], nullptr);

@@ -1,10 +1,16 @@
 // Reading and writing one record of the bank "vekdata" in the current directory.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -196,9 +202,9 @@ TEST_F(BankFileTest, SavePastTheEndLengthensTheBankWithZeros) {
 
 // A save that cannot reach the disk returns 0 as always but is recorded as failed.
 // Root ignores file modes, so besides a read-only file (skipped for root) the
-// cases are ones that fail for everyone: the bank being a directory, and a bank
-// on a full device, where the write succeeds into the stream's buffer and only
-// the flush finds the fault.
+// cases are ones that fail for everyone: the bank being a directory, and the
+// bank naming a full device, which is no regular file. (A full file system
+// proper is SaveOnAFullDisk below.)
 TEST_F(BankFileTest, SaveThatCannotReachTheDiskIsRecordedFailed) {
   struct Case {
     const char* name;
@@ -237,5 +243,109 @@ TEST_F(BankFileTest, SaveThatCannotReachTheDiskIsRecordedFailed) {
     ::chmod(kBankFile, 0644);
   }
 }
+
+// A save on a file system that is full: the bank fills it to the last byte of
+// its last page, so a write past the old end fails part-way. Each case runs in
+// a child process with a tmpfs of just that size in a mount namespace of its
+// own; skipped where mounting is not allowed.
+struct FullDiskCase {
+  const char* name;
+  long bank_size;  // bytes of the bank (a whole number of records, or not)
+  int16_t number;  // the record saved
+  bool saved;      // overwriting bytes the file has needs no new space
+};
+void PrintTo(const FullDiskCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SaveOnAFullDisk : public BankFileTest, public ::testing::WithParamInterface<FullDiskCase> {};
+
+// What went wrong in the child, empty when nothing did; "skip: ..." when the
+// case cannot be set up here.
+std::string save_on_a_full_disk(const FullDiskCase& c) {
+  if (::unshare(CLONE_NEWNS) != 0) return "skip: no mount namespace";
+  if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    return "skip: mounts not private";
+  const long page = ::sysconf(_SC_PAGESIZE);
+  const long fs_size = (c.bank_size + page - 1) / page * page;
+  fs::create_directory("full");
+  const std::string options = "size=" + std::to_string(fs_size);
+  if (::mount("tmpfs", "full", "tmpfs", 0, options.c_str()) != 0) return "skip: cannot mount tmpfs";
+  fs::current_path("full");
+
+  std::vector<unsigned char> before;
+  for (int n = 0; n * 3004L < c.bank_size; ++n) {
+    const auto r = vktest::record_bytes(numbered(n));
+    before.insert(before.end(), r.begin(), r.end());
+  }
+  before.resize(static_cast<std::size_t>(c.bank_size));
+  {
+    std::ofstream out(kBankFile, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(before.data()), static_cast<long>(before.size()));
+    if (!out.flush()) return "the bank does not fit";
+  }
+  struct statvfs vfs {};
+  if (::statvfs(".", &vfs) != 0 || vfs.f_bfree != 0) return "the file system is not full";
+
+  FixtureQuestion q = numbered(c.number);
+  q.text = "saved on a full disk";
+  const auto expected = vktest::record_bytes(q);
+  unsigned char bytes[kRecordSize];
+  std::copy(expected.begin(), expected.end(), bytes);
+  decode_record(bytes, Question);
+  record = c.number;
+  SaveData_B();
+
+  std::string faults;
+  if (last_save_succeeded() != c.saved) faults += "saved " + std::to_string(!c.saved) + "; ";
+  const auto after = vktest::read_file(kBankFile);
+  if (after.size() != before.size())
+    faults +=
+        "size " + std::to_string(after.size()) + " not " + std::to_string(before.size()) + "; ";
+  auto want = before;
+  if (c.saved) std::copy(expected.begin(), expected.end(), want.begin() + c.number * 3004L);
+  if (after.size() == want.size() && after != want) faults += "bytes changed; ";
+  return faults;
+}
+
+TEST_P(SaveOnAFullDisk, LeavesTheBankAsItWasWhenItFails) {
+  int report[2];
+  ASSERT_EQ(::pipe(report), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(report[0]);
+    std::string faults;
+    try {
+      faults = save_on_a_full_disk(GetParam());
+    } catch (const std::exception& e) {
+      faults = e.what();
+    }
+    [[maybe_unused]] auto n = ::write(report[1], faults.data(), faults.size());
+    ::_exit(0);
+  }
+  ::close(report[1]);
+  std::string faults;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) faults.append(buffer, n);
+  ::close(report[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child died";
+  if (faults.rfind("skip: ", 0) == 0) GTEST_SKIP() << faults.substr(6);
+  EXPECT_EQ(faults, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveOnAFullDisk,
+    ::testing::Values(
+        // The last record of a 301-record bank: 1012 bytes fit before the disk is full.
+        FullDiskCase{"RecordAtTheEnd", 301 * 3004L, 301, false},
+        FullDiskCase{"RecordFarPastTheEnd", 301 * 3004L, 306, false},
+        // A bank that ends inside record 301: its first 500 bytes are
+        // overwritten, then the disk is full.
+        FullDiskCase{"RecordOverTheEnd", 301 * 3004L + 500, 301, false},
+        FullDiskCase{"RecordInside", 301 * 3004L, 5, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ using vktest::kSave;
 
 const std::string kNotSaved = " Question not saved! Check the data file. ";
 const std::string kFull = " Editor buffer is Full! ";
+const std::string kChangedElsewhere = "Question changed by another program; not saved.";
+const std::string kNumberRange = " Question number must be 0 to 306. ";
 const std::string kClearStatus =
     " Clear this form to add a new question - check all entries before SAVING";
 
@@ -474,6 +477,97 @@ TEST_F(EditFormTest, EscIsRefusedWhileEditingAndQuitsAfterFinished) {
   leave_script_unread();
   run_program();
   EXPECT_FALSE(after_quit) << "Esc in the control window ends the run";
+}
+
+struct RangeCase {
+  const char* name;
+  const char* keys;  // typed into the question-number field
+  int16_t number;
+  bool saved;
+};
+// Test names in listings show the case, not its keys.
+void PrintTo(const RangeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class EditFormNumberRange : public EditFormTest, public ::testing::WithParamInterface<RangeCase> {};
+
+// Numbers past the last question are refused before the bank is touched:
+// such a record could never be shown, and the bank grew to reach it.
+TEST_P(EditFormNumberRange, SavesOnlyQuestionsTheProgramShows) {
+  const RangeCase& c = GetParam();
+  bank({sample()});
+  bool refused = false, not_saved = false;
+  open_editor().type(c.keys);
+  press(kSave).then([&] {
+    refused = screen_shows(kNumberRange);
+    not_saved = screen_shows(kNotSaved);
+  });
+  if (!c.saved) input().key(vckey.retkey);
+  input().then([] {
+    EXPECT_EQ(vcCurrentWin()->id, kEditWindowId);
+    EXPECT_EQ(vktest::trimmed_row(24), " Enter the question number to save to");
+  });
+  press(kFinished);
+  run();
+  EXPECT_EQ(refused, !c.saved);
+  EXPECT_FALSE(not_saved);
+  EXPECT_EQ(record, c.number);
+  FixtureQuestion copy = sample();
+  copy.number = c.number;
+  EXPECT_EQ(file(), c.saved ? bank_bytes({sample(), copy}) : bank_bytes({sample()}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EditFormNumberRange,
+                         ::testing::Values(RangeCase{"Zero", "0", 0, true},
+                                           RangeCase{"Last", "306", 306, true},
+                                           RangeCase{"OnePast", "307", 307, false},
+                                           RangeCase{"Largest", "999", 999, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Another program writes record `number` of the bank in the current directory.
+void another_program_saves(int number, const std::string& text) {
+  FixtureQuestion theirs = sample();
+  theirs.number = number;
+  theirs.text = text;
+  const auto bytes = vktest::record_bytes(theirs);
+  std::fstream f(kBankFile, std::ios::in | std::ios::out | std::ios::binary);
+  f.seekp(static_cast<long>(number) * kRecordSize);
+  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+}
+
+TEST_F(EditFormTest, SaveAfterAnotherProgramsSaveIsRefused) {
+  bank({sample()});
+  std::vector<std::string> shown;  // the urgent message after each Save, "" for none
+  const auto note_message = [&] {
+    shown.push_back(screen_shows(kChangedElsewhere) ? kChangedElsewhere
+                    : screen_shows(kNotSaved)       ? kNotSaved
+                                                    : "");
+  };
+  // Two saves of our own, each changing the text: the first one's bytes are
+  // what the second one finds on disk.
+  open_editor();
+  input().key(vckey.nextfld).key(vckey.nextfld).key(vckey.nextfld).type("Now ");
+  press(kSave).then(note_message);
+  input().key(vckey.nextfld).key(vckey.nextfld).key(vckey.nextfld).type("So ");
+  press(kSave).then(note_message);
+  // Another program saves the record; ours is refused and writes nothing.
+  input().then([] { another_program_saves(1, "Their question"); });
+  press(kSave).then(note_message);
+  input().key(vckey.retkey);
+  // Saving to another number is not compared.
+  input().type("12");
+  press(kSave).then(note_message);
+  press(kFinished);
+  run();
+
+  EXPECT_EQ(shown, (std::vector<std::string>{"", "", kChangedElsewhere, ""}));
+  FixtureQuestion theirs = sample();
+  theirs.text = "Their question";
+  FixtureQuestion mine = sample();
+  mine.number = 12;
+  mine.text = "Now So " + mine.text;  // the editor's cursor stayed after "Now "
+  EXPECT_EQ(file(), bank_bytes({theirs, mine}));
 }
 
 }  // namespace
