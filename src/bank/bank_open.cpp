@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "record/bank_format.h"
+#include "bank/globals.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ std::FILE* open_bank(const char* mode) {
   // O_NONBLOCK: a FIFO under the bank's name would otherwise hold open() until
   // a writer came, with the screen half drawn and no key or signal acted on.
   const int fd =
-      ::open(kBankFile, (update ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+      ::open(bank_path.c_str(), (update ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return nullptr;
   struct stat st {};
   if (::fstat(fd, &st) != 0) return give_up(fd, errno);

@@ -24,6 +24,8 @@ VCWIN win = nullptr;
 VCWIN help = nullptr;
 VCOBJ rb1_obj = nullptr, rb2_obj = nullptr, rb3_obj = nullptr, rb4_obj = nullptr;
 
+std::string bank_path = kBankFile;
+
 VCLBOXITEM Subjects[5] = {
     {kSubjectNames[0], nullptr}, {kSubjectNames[1], nullptr}, {kSubjectNames[2], nullptr},
     {kSubjectNames[3], nullptr}, {nullptr, nullptr},
@@ -52,4 +54,5 @@ void reset_globals() {
   help = nullptr;
   rb1_obj = rb2_obj = rb3_obj = rb4_obj = nullptr;
   forget_noted_record();  // a fresh run has no editor open
+  bank_path = kBankFile;
 }

@@ -16,12 +16,15 @@ struct KeyLine {
   const char* action;
 };
 
+// Nine lines fill the rows above the prompt.
 const KeyLine kKeyLines[] = {
     {"Tab, Shift-Tab", "next, previous control"},
     {"Up, Down, PgUp, PgDn", "move in the subject list"},
-    {"Space", "mark the focused choice"},
-    {"Enter", "press the focused button"},
-    {"Mouse click", "click a subject, choice or button"},
+    {"Space, Enter", "mark the choice, press the button"},
+    {"1-4 or A-D", "mark that choice"},
+    {"N, P", "NEXT>, <PREV"},
+    {"G, R", "Get/Grade Question, Reset Choice"},
+    {"Mouse click, wheel", "click a control; scroll the question"},
     {"Esc", "quit the program"},
     {"F1", "this help"},
 };

@@ -169,7 +169,7 @@ TEST_F(StudyTest, HelpKeyShowsKeysAndLeavesTheFormAsItWas) {
   input().then([] {
     EXPECT_NE(vk::screen_text(6, 9, 62).find(" Keys "), std::string::npos);
     EXPECT_EQ(vk::screen_text(7, 11, 14), "Tab, Shift-Tab");
-    EXPECT_EQ(vk::screen_text(13, 11, 20), "F1                  ");
+    EXPECT_EQ(vk::screen_text(15, 11, 20), "F1                  ");
     EXPECT_EQ(vk::screen_cell(7, 11).attr, 0x3F);
     EXPECT_EQ(vk::screen_cell(18, 11).attr, 0x08);  // shadow
   });
