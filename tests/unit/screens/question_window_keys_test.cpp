@@ -102,7 +102,7 @@ TEST_P(BackKey, GivesTheControlWindowItsFocusBack) {
     status = trimmed_row(24);
   });
   EXPECT_TRUE(control_current);
-  EXPECT_EQ(status, " Get next question searched by selection in listbox (key N)");
+  EXPECT_EQ(status, " Get next question searched by selection in listbox");
   // As the screen was before the click into the question window.
   EXPECT_EQ(back, run(key_codes(to_next), nothing()));
   // The next Tab goes on from NEXT>, as it would have without the detour.

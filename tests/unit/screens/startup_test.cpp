@@ -187,9 +187,8 @@ TEST_F(StartupTest, MissingBankLeavesTheControlWindowWorking) {
 
   bool went_on = false;
   for (int i = 0; i < 5; ++i) input().key(vckey.nextfld);
-  input().then([&] {
-    EXPECT_EQ(status_row(), " Resets choice..select new choice and press Get/Grade (key R)");
-  });
+  input().then(
+      [&] { EXPECT_EQ(status_row(), " Resets choice..select new choice and press Get/Grade"); });
   input().key(vckey.abort).then([&] { went_on = true; });
   leave_script_unread();
   loop();
