@@ -29,11 +29,15 @@ std::string recall_text(const SubjectDueStats& due) {
   return std::to_string(static_cast<int>(std::lround(*due.mean_retrievability_percent))) + "%";
 }
 
+// One line of the report, as long as it comes out.
 template <typename... Args>
 std::string line(const char* format, Args... args) {
-  char text[160];
-  std::snprintf(text, sizeof text, format, args...);
-  return std::string(text) + "\n";
+  const int length = std::snprintf(nullptr, 0, format, args...);
+  if (length < 0) return "\n";
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  std::snprintf(text.data(), text.size(), format, args...);
+  text.back() = '\n';
+  return text;
 }
 
 // Each subject's row, then the total's, through `row`.

@@ -178,6 +178,22 @@ TEST_F(ProgressReportTest, TableOfTheFixtureHistory) {
                 "######################===============.......................\n");
 }
 
+// Block characters take three bytes each: the lines hold them whole.
+TEST_F(ProgressReportTest, TableWithBlockCharacters) {
+  write_history();
+  const StatsOutcome outcome = run(false, true);
+  std::string core_bar = "CORE               ";
+  for (int i = 0; i < 24; ++i) core_bar += "\u2588";
+  for (int i = 0; i < 12; ++i) core_bar += "\u2592";
+  for (int i = 0; i < 24; ++i) core_bar += "\u2591";
+  EXPECT_NE(outcome.out.find("\n" + core_bar + "\n"), std::string::npos) << outcome.out;
+  EXPECT_NE(
+      outcome.out.find("\nSubject            \u2588 right  \u2592 attempted  \u2591 unseen\n"),
+      std::string::npos)
+      << outcome.out;
+  EXPECT_EQ(outcome.out.find_first_of("#="), std::string::npos) << outcome.out;
+}
+
 TEST_F(ProgressReportTest, JsonOfTheFixtureHistory) {
   write_history();
   const StatsOutcome outcome = run(true);
