@@ -11,6 +11,8 @@
 #include <cstring>
 
 #include "bank/globals.h"
+#include "history/history_path.h"
+#include "history/progress_text.h"
 #include "vek_version.h"
 
 namespace {
@@ -37,6 +39,9 @@ unreadable, no terminal), 2 for a usage error.)";
 void add_options(CLI::App& app, RunOptions& o) {
   app.add_option("BANK", o.bank, "the question bank (default: vekdata in the current directory)")
       ->type_name("");
+  CLI::Option* stats =
+      app.add_flag("--stats", o.stats, "Print the study progress of BANK per subject and exit");
+  app.add_flag("--json", o.json, "With --stats: print it as JSON")->needs(stats);
 }
 
 // "Usage: vekstudy [OPTION]... [BANK]" in place of CLI11's own line, and
@@ -96,6 +101,17 @@ std::optional<std::string> bank_refusal(const RunOptions& options) {
 
 void apply_run_options(const RunOptions& options) {
   bank_path = options.bank_given ? options.bank : kBankFile;
+}
+
+vkhistory::StatsRequest stats_request(const RunOptions& options, bool output_is_terminal,
+                                      const char* codeset) {
+  vkhistory::StatsRequest request;
+  request.bank = options.bank_given ? options.bank : kBankFile;
+  request.history = vkhistory::history_path();
+  request.json = options.json;
+  request.block_characters =
+      vkhistory::use_block_characters(output_is_terminal, codeset != nullptr ? codeset : "");
+  return request;
 }
 
 std::string error_line(const std::string& text) {

@@ -5,11 +5,15 @@
 #include <ostream>
 #include <string>
 
+#include "history/stats_command.h"
+
 // What a run is asked to do. A new option is a field here and one line in
 // add_options (command_line.cpp).
 struct RunOptions {
   std::string bank;         // the BANK operand; empty: kBankFile in the current directory
   bool bank_given = false;  // BANK was named (then it must be there and readable)
+  bool stats = false;       // --stats: print the study progress of the bank, no screen
+  bool json = false;        // --json: that report as JSON
 };
 
 // The options, or the exit status of a command line that settles the run by
@@ -31,6 +35,13 @@ std::optional<std::string> bank_refusal(const RunOptions& options);
 
 // Makes the options the run's: every open of the bank goes to the one named.
 void apply_run_options(const RunOptions& options);
+
+// The --stats report asked for: the bank the options name, this user's
+// history, today by the system's clock. Bars of block characters only when
+// standard output is a terminal and the locale's character set (`codeset`,
+// as nl_langinfo(CODESET) gives it) is UTF-8.
+vkhistory::StatsRequest stats_request(const RunOptions& options, bool output_is_terminal,
+                                      const char* codeset);
 
 // One line for standard error, "vekstudy: " and the text, control bytes
 // shown escaped so that a name on the command line cannot drive the terminal.

@@ -1,5 +1,9 @@
 // The program on the terminal: the command line, the checks that come before
 // the screen, then the run.
+#include <langinfo.h>
+#include <unistd.h>
+
+#include <clocale>
 #include <iostream>
 
 #include "screens/command_line.h"
@@ -7,6 +11,24 @@
 #include "toolkit/backend.h"
 #include "toolkit/terminal/preconditions.h"
 #include "toolkit/terminal/terminal_backend.h"
+
+namespace {
+
+// --stats needs no terminal: the report, then out.
+int print_stats(const RunOptions& options) {
+  std::setlocale(LC_CTYPE, "");
+  const vkhistory::StatsOutcome outcome = vkhistory::run_stats(
+      stats_request(options, ::isatty(STDOUT_FILENO) == 1, ::nl_langinfo(CODESET)));
+  std::cerr << outcome.err << std::flush;
+  std::cout << outcome.out << std::flush;
+  if (!std::cout) {
+    std::cerr << error_line("cannot write the report") << std::flush;
+    return 1;
+  }
+  return outcome.status;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const CommandLine command_line = parse_command_line(argc, argv, std::cout, std::cerr);
@@ -16,6 +38,7 @@ int main(int argc, char** argv) {
     std::cerr << error_line(*why) << std::flush;
     return 1;
   }
+  if (command_line.options.stats) return print_stats(command_line.options);
   if (const auto why = vk::term::terminal_refusal(vk::term::current_surroundings())) {
     std::cerr << error_line(*why) << std::flush;
     return 1;

@@ -1,0 +1,73 @@
+#include "history/progress_report.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "record/bank_format.h"
+
+namespace vkhistory {
+namespace {
+
+// The stored state of the question's current content; nullptr when none.
+const MemoryEntry* find_memory(const std::vector<MemoryEntry>& memory, int16_t number,
+                               uint64_t record_hash) {
+  const auto key = std::make_tuple(number, record_hash);
+  const auto it =
+      std::lower_bound(memory.begin(), memory.end(), key, [](const MemoryEntry& m, const auto& k) {
+        return std::make_tuple(m.number, m.record_hash) < k;
+      });
+  if (it == memory.end() || it->number != number || it->record_hash != record_hash) return nullptr;
+  return &*it;
+}
+
+void count(SubjectProgress& progress, const LatestResult* latest) {
+  ++progress.questions;
+  if (latest == nullptr) return;
+  ++progress.attempted;
+  ++(latest->right ? progress.right : progress.to_review);
+  progress.last_studied = std::max(progress.last_studied.value_or(latest->time), latest->time);
+}
+
+QuestionMemory question_memory(const BankQuestion& question, const MemoryEntry* entry) {
+  if (entry == nullptr) return QuestionMemory{question.number, std::nullopt, std::nullopt};
+  const MemoryRow& m = entry->memory;
+  return QuestionMemory{question.number, MemoryState{m.difficulty, m.stability, m.day},
+                        entry->first_day};
+}
+
+}  // namespace
+
+std::string_view subject_name(std::size_t subject) {
+  std::string_view name = kSubjectNames.at(subject - 1);
+  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return name;
+}
+
+ProgressReport compute_progress(const std::vector<BankQuestion>& questions,
+                                const std::vector<LatestResult>& latest,
+                                const std::vector<MemoryEntry>& memory, int32_t today,
+                                double retention) {
+  ProgressReport report;
+  report.today = today;
+  report.retention = retention;
+  std::array<std::vector<QuestionMemory>, 4> memories;
+  std::vector<QuestionMemory> all;
+  for (const BankQuestion& q : questions) {
+    if (q.subject < 1 || q.subject > static_cast<int16_t>(report.subjects.size())) continue;
+    const auto s = static_cast<std::size_t>(q.subject - 1);
+    const LatestResult* result = find_latest(latest, q.number, q.record_hash);
+    count(report.subjects[s], result);
+    count(report.total, result);
+    const QuestionMemory m = question_memory(q, find_memory(memory, q.number, q.record_hash));
+    memories[s].push_back(m);
+    all.push_back(m);
+  }
+  for (std::size_t s = 0; s < report.subjects.size(); ++s) {
+    report.subjects[s].due = subject_due_stats(memories[s], today, retention);
+  }
+  report.total.due = subject_due_stats(all, today, retention);
+  return report;
+}
+
+}  // namespace vkhistory

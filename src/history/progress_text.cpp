@@ -1,0 +1,191 @@
+#include "history/progress_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+
+namespace vkhistory {
+namespace {
+
+std::string local_time_text(std::optional<int64_t> time) {
+  if (!time) return "never";
+  const auto t = static_cast<std::time_t>(*time);
+  std::tm local{};
+  char text[32];
+  if (localtime_r(&t, &local) == nullptr ||
+      std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local) == 0) {
+    return "?";
+  }
+  return text;
+}
+
+std::string recall_text(const SubjectDueStats& due) {
+  if (!due.mean_retrievability_percent) return "-";
+  return std::to_string(static_cast<int>(std::lround(*due.mean_retrievability_percent))) + "%";
+}
+
+// One line of the report, as long as it comes out.
+template <typename... Args>
+std::string line(const char* format, Args... args) {
+  const int length = std::snprintf(nullptr, 0, format, args...);
+  if (length < 0) return "\n";
+  std::string text(static_cast<std::size_t>(length) + 1, '\0');
+  std::snprintf(text.data(), text.size(), format, args...);
+  text.back() = '\n';
+  return text;
+}
+
+// Each subject's row, then the total's, through `row`.
+std::string rows(const ProgressReport& report,
+                 const std::function<std::string(const char*, const SubjectProgress&)>& row) {
+  std::string out;
+  for (std::size_t s = 0; s < report.subjects.size(); ++s) {
+    out += row(std::string(subject_name(s + 1)).c_str(), report.subjects[s]);
+  }
+  return out + row("All subjects", report.total);
+}
+
+// The length in bytes of a valid UTF-8 sequence at the start of `text`, 0 when
+// there is none there.
+std::size_t utf8_length(std::string_view text) {
+  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length;
+  uint32_t code;
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    code = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    code = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    code = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (byte(i) & 0x3F);
+  }
+  const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+  if (overlong || surrogate || code > 0x10FFFF) return 0;
+  return length;
+}
+
+// The bar's character for its part: right, attempted but not right, unseen.
+const char* bar_glyph(std::size_t part, bool block_characters) {
+  static constexpr std::array<const char*, 3> kBlocks = {"\u2588", "\u2592", "\u2591"};
+  static constexpr std::array<const char*, 3> kPlain = {"#", "=", "."};
+  return (block_characters ? kBlocks : kPlain)[part];
+}
+
+}  // namespace
+
+bool use_block_characters(bool output_is_terminal, std::string_view codeset) {
+  if (!output_is_terminal) return false;
+  std::string name;
+  for (const char c : codeset) {
+    if (c != '-' && c != '_')
+      name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return name == "utf8";
+}
+
+std::string progress_bar(const SubjectProgress& progress, int width, bool block_characters) {
+  if (progress.questions <= 0 || width <= 0) return "";
+  const std::array<int, 3> counts = {progress.right, progress.attempted - progress.right,
+                                     progress.unseen()};
+  std::array<int, 3> cells{};
+  int used = 0;
+  for (std::size_t i = 0; i < counts.size(); ++i) {
+    if (counts[i] <= 0) continue;
+    cells[i] = std::max(1, static_cast<int>(std::lround(static_cast<double>(counts[i]) * width /
+                                                        progress.questions)));
+    used += cells[i];
+  }
+  // Rounding may leave a cell over or short: the largest part takes it up,
+  // and keeps at least its one cell.
+  while (used != width) {
+    const auto largest =
+        static_cast<std::size_t>(std::max_element(cells.begin(), cells.end()) - cells.begin());
+    const int step = used < width ? 1 : -1;
+    if (cells[largest] + step < 1) break;
+    cells[largest] += step;
+    used += step;
+  }
+  std::string bar;
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    for (int c = 0; c < cells[i]; ++c) bar += bar_glyph(i, block_characters);
+  }
+  return bar;
+}
+
+std::string printable_text(std::string_view text) {
+  std::string out;
+  while (!text.empty()) {
+    const std::size_t length = utf8_length(text);
+    const auto lead = static_cast<unsigned char>(text[0]);
+    const bool c1 = length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0;
+    if (length == 0 || lead < 0x20 || lead == 0x7F || c1) {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", lead);
+      out += escaped;
+      text.remove_prefix(1);
+      continue;
+    }
+    out += text.substr(0, length);
+    text.remove_prefix(length);
+  }
+  return out;
+}
+
+std::string day_text(int32_t day) {
+  using namespace std::chrono;
+  const year_month_day date{sys_days{days{day}}};
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  return text;
+}
+
+std::string format_progress_text(const ProgressReport& report, bool block_characters) {
+  std::string out =
+      "Study progress in " + printable_text(report.bank) + " on " + day_text(report.today) + "\n\n";
+
+  out += line("%-18s %9s %9s %5s %9s %s", "Subject", "Questions", "Attempted", "Right", "To review",
+              "Last studied");
+  out += rows(report, [](const char* name, const SubjectProgress& p) {
+    return line("%-18s %9d %9d %5d %9d %s", name, p.questions, p.attempted, p.right, p.to_review,
+                local_time_text(p.last_studied).c_str());
+  });
+
+  out += "\n" + line("%-18s %9s %13s %12s %12s", "Subject", "Due today", "Due in 7 days",
+                     "Never graded", "Recall today");
+  out += rows(report, [](const char* name, const SubjectProgress& p) {
+    return line("%-18s %9d %13d %12d %12s", name, p.due.due_today, p.due.due_within_7_days,
+                p.due.never_graded, recall_text(p.due).c_str());
+  });
+  out += line("Due at a desired retention of %d%%; recall today is the mean chance of recall",
+              static_cast<int>(std::lround(report.retention * 100)));
+  out += "of the graded questions.\n";
+
+  out += "\n" + line("%-18s %s right  %s attempted  %s unseen", "Subject",
+                     bar_glyph(0, block_characters), bar_glyph(1, block_characters),
+                     bar_glyph(2, block_characters));
+  out += rows(report, [block_characters](const char* name, const SubjectProgress& p) {
+    const std::string bar = progress_bar(p, kProgressBarWidth, block_characters);
+    return line("%-18s %s", name, bar.empty() ? "no questions" : bar.c_str());
+  });
+  return out;
+}
+
+}  // namespace vkhistory

@@ -1,0 +1,70 @@
+#include "history/stats_command.h"
+
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "history/bank_identity.h"
+#include "history/bank_questions.h"
+#include "history/progress_json.h"
+#include "history/progress_report.h"
+#include "history/progress_text.h"
+#include "history/store.h"
+
+namespace vkhistory {
+namespace {
+
+struct BankHistory {
+  std::vector<LatestResult> latest;
+  std::vector<MemoryEntry> memory;
+};
+
+// What the history holds for the bank. Reading a missing file would create
+// it: a report never does, and a missing history is simply an empty one.
+Result<BankHistory> read_history(const std::optional<std::filesystem::path>& file,
+                                 const std::string& bank) {
+  if (!file) return Error{"neither XDG_STATE_HOME nor HOME gives a folder for it"};
+  std::error_code ec;
+  if (!std::filesystem::exists(*file, ec)) {
+    if (ec) return Error{file->string() + ": " + ec.message()};
+    return BankHistory{};
+  }
+  Result<HistoryStore> store = HistoryStore::open(*file);
+  if (!store) return Error{store.error()};
+  Result<std::vector<LatestResult>> latest = store.value().latest_results(bank);
+  if (!latest) return Error{latest.error()};
+  Result<std::vector<MemoryEntry>> memory = store.value().memory(bank);
+  if (!memory) return Error{memory.error()};
+  return BankHistory{std::move(latest.value()), std::move(memory.value())};
+}
+
+}  // namespace
+
+StatsOutcome run_stats(const StatsRequest& request) {
+  StatsOutcome outcome;
+  const Result<std::vector<BankQuestion>> questions = read_bank_questions(request.bank);
+  if (!questions) {
+    outcome.err = "vekstudy: " + printable_text(questions.error()) + "\n";
+    outcome.status = 1;
+    return outcome;
+  }
+  const std::string bank = bank_identity(request.bank);
+  Result<BankHistory> history = read_history(request.history, bank);
+  std::optional<std::string> history_error;
+  if (!history) {
+    history_error = history.error();
+    outcome.err = "vekstudy: no study history: " + printable_text(*history_error) + "\n";
+    history = BankHistory{};
+  }
+
+  ProgressReport report =
+      compute_progress(questions.value(), history.value().latest, history.value().memory,
+                       today(request.clock), request.retention);
+  report.bank = bank;
+  report.history_error = std::move(history_error);
+  outcome.out = request.json ? format_progress_json(report)
+                             : format_progress_text(report, request.block_characters);
+  return outcome;
+}
+
+}  // namespace vkhistory
