@@ -15,8 +15,8 @@ std::string code_point_name(char32_t cp) {
   return name;
 }
 
-// One code point from the front of `in`; nullopt for a malformed, overlong or
-// surrogate sequence.
+}  // namespace
+
 std::optional<char32_t> next_code_point(std::string_view& in) {
   const auto lead = static_cast<unsigned char>(in[0]);
   int extra = 0;
@@ -44,8 +44,6 @@ std::optional<char32_t> next_code_point(std::string_view& in) {
   in.remove_prefix(static_cast<std::size_t>(extra) + 1);
   return cp;
 }
-
-}  // namespace
 
 std::string text_to_utf8(std::string_view cp437) {
   std::string out;
