@@ -28,6 +28,8 @@ bool probe_matches() {
   return probe_record() && Question.subject_number == num1;
 }
 
+}  // namespace
+
 void show_found() {
   vcAtSay(kSearchLineRow, kSearchLineCol, kFound);
   const int yellow_on_blue = (vc.blue * vc.bg + vc.bold) | vc.brown;
@@ -35,13 +37,15 @@ void show_found() {
   RedrawButtons1();
 }
 
-}  // namespace
+void show_not_found() {
+  vcAtSay(kSearchLineRow, kSearchLineCol, kNotFound);
+}
 
 int SearchForward() {
   vcAtSay(kSearchLineRow, kSearchLineCol, kSearchLineBlanks);
   if (record >= maximum_question_number) {
     record = maximum_question_number;
-    vcAtSay(kSearchLineRow, kSearchLineCol, kNotFound);
+    show_not_found();
     return 0;
   }
   for (;;) {
@@ -51,7 +55,7 @@ int SearchForward() {
       break;
     }
     if (record == maximum_question_number) {
-      vcAtSay(kSearchLineRow, kSearchLineCol, kNotFound);
+      show_not_found();
       break;
     }
   }
@@ -63,7 +67,7 @@ int SearchBackward() {
   vcAtSay(kSearchLineRow, kSearchLineCol, kSearchLineBlanks);
   if (record <= 1) {
     record = 1;
-    vcAtSay(kSearchLineRow, kSearchLineCol, kNotFound);
+    show_not_found();
     return 0;
   }
   for (;;) {
@@ -73,7 +77,7 @@ int SearchBackward() {
       break;
     }
     if (record == 1) {
-      vcAtSay(kSearchLineRow, kSearchLineCol, kNotFound);
+      show_not_found();
       break;
     }
   }

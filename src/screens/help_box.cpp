@@ -2,9 +2,12 @@
 // the style of the information box, shown until a key or a mouse press.
 #include "screens/help_box.h"
 
+#include <string>
+
 #include "bank/globals.h"
 #include "study/grading.h"
 #include "study/key_wait.h"
+#include "study/study_modes.h"
 
 namespace {
 
@@ -44,6 +47,11 @@ int show_help_box(std::string_view, VCOBJ focused) {
     vcAtSayX(row, 1, line.keys, keys, VC_DEFAULT_OUT, 0);
     vcAtSay(row, 23, line.action);
     ++row;
+  }
+  const std::string mode = study_mode_description();
+  if (!mode.empty()) {
+    vcAtSayX(8, 1, "Study mode", keys, VC_DEFAULT_OUT, 0);
+    vcAtSay(8, 23, mode);
   }
   vcAtSayX(9, 9, "Press any key or click the mouse to close.", prompt, VC_DEFAULT_OUT, 0);
 
