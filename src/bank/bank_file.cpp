@@ -22,7 +22,7 @@ bool save_succeeded = false;
 
 int ReadData() {
   vcWinErase(win, vc.bg * vc.black);
-  fp = std::fopen(kBankFile, "rb");
+  fp = std::fopen(bank_path.c_str(), "rb");
   if (fp == nullptr) {
     vcWinAtSay(win, 2, 2, kNoBank);
     vcUpdateVIO();
@@ -53,7 +53,7 @@ int SaveData_B() {
   const long offset = record_offset(record);
   record_length = static_cast<uint32_t>(offset);
   // Update an existing bank only: never create it, never truncate it.
-  fp = std::fopen(kBankFile, "r+b");
+  fp = std::fopen(bank_path.c_str(), "r+b");
   if (fp == nullptr) return 0;
   if (std::fseek(fp, offset, SEEK_SET) != 0) {
     std::fclose(fp);

@@ -16,7 +16,7 @@ constexpr const char* kFound = "Question     found!";
 // Reads record `record` into Question; false when it could not be read whole,
 // which makes it a record of no subject.
 bool probe_record() {
-  fp = std::fopen(kBankFile, "rb");
+  fp = std::fopen(bank_path.c_str(), "rb");
   if (fp == nullptr) return false;
   const bool whole = read_record(fp, record, Question, &record_length);
   std::fclose(fp);

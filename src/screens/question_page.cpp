@@ -72,7 +72,7 @@ int Count_Questions() {
   int16_t questions_sum = 0;
   tmp_QuestionStructure tmp_Question{};
 
-  qp = std::fopen(kBankFile, "rb");
+  qp = std::fopen(bank_path.c_str(), "rb");
   if (qp != nullptr) {
     // This scan runs with every page: a larger buffer takes the bank in a few reads.
     std::array<char, 32 * 1024> buffer;

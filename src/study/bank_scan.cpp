@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "bank/globals.h"
 #include "history/record_hash.h"
 
 namespace {
@@ -25,7 +26,7 @@ bool read_bytes(std::FILE* stream, int16_t number, unsigned char (&bytes)[kRecor
 
 BankScan scan_bank() {
   BankScan scan{};
-  File stream(std::fopen(kBankFile, "rb"));
+  File stream(std::fopen(bank_path.c_str(), "rb"));
   if (!stream) return scan;
   unsigned char bytes[kRecordSize];
   for (int16_t n = 1; n <= kHighestQuestion; ++n) {
@@ -39,7 +40,7 @@ BankScan scan_bank() {
 }
 
 std::optional<uint64_t> hash_on_disk(int16_t number) {
-  File stream(std::fopen(kBankFile, "rb"));
+  File stream(std::fopen(bank_path.c_str(), "rb"));
   unsigned char bytes[kRecordSize];
   if (!stream || !read_bytes(stream.get(), number, bytes)) return std::nullopt;
   return vkhistory::record_hash(bytes);

@@ -7,6 +7,7 @@
 #include <map>
 #include <utility>
 
+#include "bank/globals.h"
 #include "history/bank_identity.h"
 #include "history/history_path.h"
 #include "record/bank_format.h"
@@ -60,7 +61,7 @@ bool ensure_open() {
   History& h = history();
   if (h.opened) return h.store.has_value();
   h.opened = true;
-  h.bank = vkhistory::bank_identity(kBankFile);
+  h.bank = vkhistory::bank_identity(bank_path);
   if (!h.settings.recording) {
     // Reading alone must not create a store where there is none.
     const auto file = vkhistory::history_path();

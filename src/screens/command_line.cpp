@@ -1,0 +1,140 @@
+// vekstudy's command line over CLI11.
+#include "screens/command_line.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "bank/globals.h"
+#include "study/history_recording.h"
+#include "vek_version.h"
+
+namespace {
+
+constexpr const char* kDescription =
+    "Study a four-section multiple-choice test, one question at a time, on an 80x25\n"
+    "text screen with keyboard and mouse.";
+
+constexpr const char* kFooter =
+    R"(BANK is a file of 3004-byte question records. Without it the program reads
+vekdata in the current directory, and starts even when that file is missing
+(the question window then says so).
+
+Keys in the control window: 1-4 or A-D mark that choice, N NEXT>, P <PREV,
+G Get/Grade Question, R Reset Choice, Tab and Shift-Tab move between controls,
+F1 lists the keys, Esc quits. After a click into the question window: Up,
+Down, PgUp, PgDn, Home and End scroll it; Tab, Shift-Tab or Esc go back to the
+control window. The mouse wheel scrolls the question window.
+
+Exit status: 0 after a normal end, 1 when the program cannot start (BANK
+unreadable, no terminal), 2 for a usage error.)";
+
+// The one place where the options are declared.
+void add_options(CLI::App& app, RunOptions& o, uint64_t& seed) {
+  app.add_option("BANK", o.bank, "the question bank (default: vekdata in the current directory)")
+      ->type_name("");
+  app.add_flag("--review", o.modes.review,
+               "NEXT> and <PREV visit only the questions last answered wrongly");
+  CLI::Option* shuffle = app.add_flag(
+      "--shuffle", o.modes.shuffle, "NEXT> and <PREV step through each subject in a random order");
+  app.add_option("--seed", seed, "the random order's seed, to repeat an order")
+      ->type_name("N")
+      ->needs(shuffle);
+  app.add_flag("--due", o.modes.due,
+               "NEXT> and <PREV visit the questions due for review, most urgent first, then "
+               "new ones");
+  app.add_option("--retention", o.modes.retention,
+                 "the chance of recall that --due aims at, 0.70 to 0.97 (default 0.9)")
+      ->type_name("R");
+  app.add_option("--new", o.modes.new_limit,
+                 "questions never graded that --due brings in a day per subject (default 10)")
+      ->type_name("N");
+  app.add_flag("--no-history", o.no_history, "do not record the grades of this run");
+}
+
+// "Usage: vekstudy [OPTION]... [BANK]" in place of CLI11's own line, and
+// before the description, as usage texts go.
+class UsageFormatter : public CLI::Formatter {
+ public:
+  std::string make_description(const CLI::App*) const override { return ""; }
+  std::string make_usage(const CLI::App* app, std::string name) const override {
+    return "Usage: " + name + " [OPTION]... [BANK]\n" + app->get_description() + "\n";
+  }
+};
+
+}  // namespace
+
+CommandLine parse_command_line(int argc, const char* const* argv, std::ostream& out,
+                               std::ostream& err) {
+  CommandLine result;
+  CLI::App app{kDescription, "vekstudy"};
+  app.formatter(std::make_shared<UsageFormatter>());
+  app.get_formatter()->column_width(16);
+  app.set_help_flag("-h,--help", "Print this help and exit");
+  app.set_version_flag("-V,--version", std::string("vekstudy ") + kVekVersion,
+                       "Print the name and version and exit");
+  app.footer(kFooter);
+  uint64_t seed = 0;
+  add_options(app, result.options, seed);
+  const auto usage_error = [&](const std::string& what) {
+    err << error_line(what) << "Run 'vekstudy --help' for more information.\n";
+    result.exit_status = 2;
+    return result;
+  };
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    if (e.get_exit_code() == 0) {  // --help, --version
+      app.exit(e, out, err);
+      result.exit_status = 0;
+      return result;
+    }
+    return usage_error(e.what());
+  }
+  result.options.bank_given = app.count("BANK") > 0;
+  if (app.count("--seed") > 0) result.options.modes.seed = seed;
+  if (const auto why = study_modes_error(result.options.modes)) return usage_error(*why);
+  return result;
+}
+
+std::optional<std::string> bank_refusal(const RunOptions& options) {
+  if (!options.bank_given) return std::nullopt;
+  const std::string& path = options.bank;
+  auto refused = [&](int error) { return path + ": " + std::strerror(error); };
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return refused(errno);
+  if (S_ISDIR(st.st_mode)) return refused(EISDIR);
+  if (!S_ISREG(st.st_mode)) return path + ": Not a regular file";
+  // Opened the way the program reads it, so permissions (and root) decide.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return refused(errno);
+  ::close(fd);
+  return std::nullopt;
+}
+
+void apply_run_options(const RunOptions& options) {
+  bank_path = options.bank_given ? options.bank : kBankFile;
+  set_study_modes(options.modes);
+  start_study_history({.recording = !options.no_history});
+}
+
+std::string error_line(const std::string& text) {
+  std::string line = "vekstudy: ";
+  const std::size_t end = text.find_last_not_of(" \n");
+  for (const unsigned char c : text.substr(0, end == std::string::npos ? 0 : end + 1)) {
+    if (c < 0x20 || c == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
+      line += escaped;
+    } else {
+      line += static_cast<char>(c);
+    }
+  }
+  return line + '\n';
+}

@@ -1,0 +1,145 @@
+// The command line of the built program: what it prints and its exit status
+// for each kind of argument, and that a refused start writes nothing at all
+// to standard output (the terminal is never touched).
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "support/bank_builder.h"
+#include "support/temp_dir.h"
+#include "vek_version.h"
+
+namespace vktest {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ProgramRun {
+  int status = -1;
+  std::string out, err;
+};
+
+std::string slurp(const char* name) {
+  std::ifstream in(name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The program run through the shell with standard input from /dev/null,
+// both output streams kept.
+ProgramRun run_vekstudy(const std::string& args, const std::string& prefix = "") {
+  const std::string cmd =
+      prefix + "'" VEK_BINARY_DIR "/vekstudy' " + args + " </dev/null >run.out 2>run.err";
+  const int raw = std::system(cmd.c_str());
+  ProgramRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp("run.out"), slurp("run.err")};
+  fs::remove("run.out");
+  fs::remove("run.err");
+  return run;
+}
+
+const std::string kNoTerminal = "vekstudy: standard input is not a terminal\n";
+const std::string kHint = "Run 'vekstudy --help' for more information.\n";
+
+struct Case {
+  const char* name;
+  std::string args;
+  int status;
+  std::string out_start;  // standard output begins with this (all of it when `whole`)
+  bool whole;
+  std::string err;
+};
+
+// Accepted command lines go on to the terminal checks, which refuse standard
+// input from /dev/null: that line shows the command line and the bank passed.
+const Case kCases[] = {
+    {"NoArgumentMissingDefaultBank", "", 1, "", true, kNoTerminal},
+    {"BankPath", "notes/bank", 1, "", true, kNoTerminal},
+    {"BankAfterDoubleDash", "-- -bank", 1, "", true, kNoTerminal},
+    {"MissingPath", "notes/missing", 1, "", true,
+     "vekstudy: notes/missing: No such file or directory\n"},
+    {"MissingDirectory", "none/bank", 1, "", true,
+     "vekstudy: none/bank: No such file or directory\n"},
+    {"Directory", "notes", 1, "", true, "vekstudy: notes: Is a directory\n"},
+    {"Fifo", "notes/fifo", 1, "", true, "vekstudy: notes/fifo: Not a regular file\n"},
+    {"ControlBytesEscaped", "\"$(printf 'bad\\033[2Jname')\"", 1, "", true,
+     "vekstudy: bad\\x1B[2Jname: No such file or directory\n"},
+    {"Help", "--help", 0, "Usage: vekstudy [OPTION]... [BANK]\n", false, ""},
+    {"HelpShort", "-h", 0, "Usage: vekstudy [OPTION]... [BANK]\n", false, ""},
+    {"Version", "--version", 0, std::string("vekstudy ") + kVekVersion + "\n", true, ""},
+    {"VersionShort", "-V", 0, std::string("vekstudy ") + kVekVersion + "\n", true, ""},
+    {"UnknownOption", "--frobnicate", 2, "", true,
+     "vekstudy: The following argument was not expected: --frobnicate\n" + kHint},
+    {"UnknownShortOption", "-x notes/bank", 2, "", true,
+     "vekstudy: The following argument was not expected: -x\n" + kHint},
+    {"TwoOperands", "notes/bank notes/other", 2, "", true,
+     "vekstudy: The following argument was not expected: notes/other\n" + kHint},
+};
+
+class CommandLineTest : public ::testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override {
+    fs::create_directory("notes");
+    write_bank("notes/bank", {{.number = 1}});
+    write_bank("notes/other", {{.number = 1}});
+    write_bank("-bank", {{.number = 1}});
+    ASSERT_EQ(::mkfifo("notes/fifo", 0600), 0);
+  }
+  ScopedTempDir dir_;
+};
+
+TEST_P(CommandLineTest, StatusAndOutput) {
+  const Case& c = GetParam();
+  const ProgramRun run = run_vekstudy(c.args);
+  EXPECT_EQ(run.status, c.status);
+  if (c.whole)
+    EXPECT_EQ(run.out, c.out_start);
+  else
+    EXPECT_EQ(run.out.substr(0, c.out_start.size()), c.out_start);
+  EXPECT_EQ(run.err, c.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The help names the operand, its default and the one-key actions.
+TEST(CommandLineHelp, TellsTheBankAndTheKeys) {
+  ScopedTempDir dir;
+  const ProgramRun run = run_vekstudy("--help");
+  for (const char* text :
+       {"BANK", "vekdata in the current directory", "-V,--version", "1-4 or A-D", "N NEXT>",
+        "P <PREV", "G Get/Grade Question", "R Reset Choice", "Esc quits"})
+    EXPECT_NE(run.out.find(text), std::string::npos) << text;
+  for (std::size_t start = 0; start < run.out.size();) {
+    const std::size_t end = run.out.find('\n', start);
+    EXPECT_LE(end - start, 80u) << run.out.substr(start, end - start);
+    start = end + 1;
+  }
+}
+
+// A bank the user may not read. Root reads every file, so as root the
+// program is run as nobody; without a way to do that the case is skipped.
+TEST(CommandLineUnreadable, BankWithoutReadPermission) {
+  ScopedTempDir dir;
+  write_bank("bank", {{.number = 1}});
+  fs::permissions("bank", fs::perms::owner_write);
+  fs::permissions(dir.path(), fs::perms::all, fs::perm_options::add);
+  std::string prefix;
+  if (::geteuid() == 0) {
+    if (std::system("command -v setpriv >/dev/null 2>&1") != 0)
+      GTEST_SKIP() << "root reads every file and setpriv is missing";
+    prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  }
+  const ProgramRun run = run_vekstudy("bank", prefix);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "vekstudy: bank: Permission denied\n");
+}
+
+}  // namespace
+}  // namespace vktest
