@@ -25,6 +25,10 @@ constexpr const char* kFooter =
 vekdata in the current directory, and starts even when that file is missing
 (the question window then says so).
 
+Every grade is recorded in $XDG_STATE_HOME/vekstudy/history.sqlite3
+(~/.local/state when XDG_STATE_HOME is unset), unless --no-history is given;
+--review and --due read it.
+
 Keys in the control window: 1-4 or A-D mark that choice, N NEXT>, P <PREV,
 G Get/Grade Question, R Reset Choice, Tab and Shift-Tab move between controls,
 F1 lists the keys, Esc quits. After a click into the question window: Up,
@@ -40,19 +44,15 @@ void add_options(CLI::App& app, RunOptions& o, uint64_t& seed) {
       ->type_name("");
   app.add_flag("--review", o.modes.review,
                "NEXT> and <PREV visit only the questions last answered wrongly");
-  CLI::Option* shuffle = app.add_flag(
-      "--shuffle", o.modes.shuffle, "NEXT> and <PREV step through each subject in a random order");
-  app.add_option("--seed", seed, "the random order's seed, to repeat an order")
-      ->type_name("N")
-      ->needs(shuffle);
-  app.add_flag("--due", o.modes.due,
-               "NEXT> and <PREV visit the questions due for review, most urgent first, then "
-               "new ones");
+  app.add_flag("--shuffle", o.modes.shuffle,
+               "NEXT> and <PREV step through each subject in a random order");
+  app.add_option("--seed", seed, "the random order's seed, to repeat an order")->type_name("N");
+  app.add_flag("--due", o.modes.due, "NEXT> and <PREV visit the due questions, then new ones");
   app.add_option("--retention", o.modes.retention,
-                 "the chance of recall that --due aims at, 0.70 to 0.97 (default 0.9)")
+                 "the recall --due aims at, 0.70 to 0.97 (default 0.9)")
       ->type_name("R");
   app.add_option("--new", o.modes.new_limit,
-                 "questions never graded that --due brings in a day per subject (default 10)")
+                 "new questions --due brings in a day per subject (default 10)")
       ->type_name("N");
   app.add_flag("--no-history", o.no_history, "do not record the grades of this run");
 }

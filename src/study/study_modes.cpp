@@ -130,6 +130,7 @@ void place_selected(int at) {
 std::optional<std::string> study_modes_error(const StudyModes& o) {
   if (o.due && o.review) return "--due and --review cannot be used together";
   if (o.due && o.shuffle) return "--due and --shuffle cannot be used together";
+  if (o.seed && !o.shuffle) return "--seed needs --shuffle";
   if (!(o.retention >= vkhistory::kMinimumRetention &&
         o.retention <= vkhistory::kMaximumRetention)) {
     char text[96];

@@ -12,10 +12,10 @@
 #include "toolkit/vc.h"
 
 struct StudyModes {
-  bool review = false;           // only the questions whose latest attempt was not right
-  bool shuffle = false;          // one random order per subject, fixed for the run
-  std::optional<uint64_t> seed;  // makes the shuffled order repeatable
-  bool due = false;              // the due questions, most urgent first, then new ones
+  bool review = false;   // only the questions whose latest attempt was not right
+  bool shuffle = false;  // one random order per subject, fixed for the run
+  std::optional<uint64_t> seed = std::nullopt;  // makes the shuffled order repeatable
+  bool due = false;  // the due questions, most urgent first, then new ones
   double retention = vkhistory::kDefaultRetention;
   int new_limit = vkhistory::kDefaultNewLimit;
 };
