@@ -7,6 +7,7 @@
 
 #include "author_config.h"
 #include "study/study_fixture.h"
+#include "study/study_modes.h"
 
 namespace vktest {
 namespace {
@@ -183,6 +184,44 @@ TEST_F(StudyTest, HelpKeyShowsKeysAndLeavesTheFormAsItWas) {
   EXPECT_EQ(trimmed_row(kStatusRow), "");
   EXPECT_EQ(vk::screen_cell(3, 32).attr, 0x4F);
 }
+
+struct ModeLine {
+  const char* name;
+  StudyModes modes;
+  const char* line;  // row 8 of the help box, from its column 1
+};
+
+void PrintTo(const ModeLine& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const ModeLine kModeLines[] = {
+    {"NoMode", {}, ""},
+    {"Review", {.review = true}, "Study mode            missed questions only"},
+    {"Shuffle", {.shuffle = true}, "Study mode            all questions, shuffled"},
+    {"ReviewShuffled",
+     {.review = true, .shuffle = true},
+     "Study mode            missed questions, shuffled"},
+    {"Due", {.due = true}, "Study mode            due questions, then new ones"},
+};
+
+class HelpModeTest : public StudyTest, public ::testing::WithParamInterface<ModeLine> {};
+
+TEST_P(HelpModeTest, HelpBoxSaysWhichModeIsOn) {
+  set_study_modes(GetParam().modes);
+  Start({{.number = 1, .subject = 1}});
+  input().key(vckey.help);
+  input().then([&] {
+    std::string line = vk::screen_text(15, 11, 58);
+    line.erase(line.find_last_not_of(' ') + 1);
+    EXPECT_EQ(line, GetParam().line);
+  });
+  input().key(vckey.abort);
+  Run();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HelpModeTest, ::testing::ValuesIn(kModeLines),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vktest
