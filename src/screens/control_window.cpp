@@ -6,6 +6,7 @@
 
 #include "bank/globals.h"
 #include "editor/edit_form.h"
+#include "screens/action_keys.h"
 #include "screens/help_box.h"
 #include "screens/info_box.h"
 #include "screens/question_page.h"
@@ -24,19 +25,23 @@ struct PushButton {
   std::string_view label;
   VcHandler handler;
   std::string_view status;
+  char key = 0;  // the letter that presses it (action_keys.cpp), if any
 };
 
 // Creation order is focus order. " Quit  " stays last: it is given ID 201,
 // by which the Esc filter finds it.
 const PushButton kPushButtons[] = {
-    {0, 31, " Reset Choice ", ResetChoice, "Resets choice..select new choice and press Get/Grade"},
+    {0, 31, " Reset Choice ", ResetChoice,
+     "Resets choice..select new choice and press Get/Grade (key R)", 'r'},
     {0, 64, " Reset Score ", ResetScore, "Press to clear the currently displayed score"},
-    {7, 4, " <PREV ", GetPrevQuestion, "Get previous question searched by selection in listbox"},
-    {7, 14, " NEXT> ", GetNextQuestion, "Get next question searched by selection in listbox"},
+    {7, 4, " <PREV ", GetPrevQuestion,
+     "Get previous question searched by selection in listbox (key P)", 'p'},
+    {7, 14, " NEXT> ", GetNextQuestion,
+     "Get next question searched by selection in listbox (key N)", 'n'},
     {9, 4, " < BOF ", GetFirstQuestion, "Move to the 1ST record of the data file"},
     {9, 14, " EOF > ", GetLastQuestion, "Move to the LAST record of the data file"},
     {9, 49, " Get/Grade Question ", Grade_Question,
-     "Retrieves or Grades the currently selected question"},
+     "Retrieves or Grades the currently selected question (key G)", 'g'},
     {0, 49, " Author Info ", AuthorInfo, "Information about the author of this program"},
     {9, 30, " Edit Data ", EditQuestion, "Edit the current question and save it to the data file"},
     {9, 70, " Quit  ", DataExit, "End the program"},
@@ -67,6 +72,7 @@ int MainControlForm() {
   for (const PushButton& b : kPushButtons) {
     last = vcPushBtnX(control, b.row, b.col, b.label, b.handler, kPushButtonFlags, nullptr,
                       b.status, "DATA_ENTRY", nullptr);
+    if (b.key != 0) bind_action_key(b.key, last);
   }
   vcSetObjID(last, kQuitButtonId);
 
@@ -102,6 +108,8 @@ int DataInpFilter(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p
     }
     return 0;
   }
+  // Letters and digits that stand for a control press it.
+  if (msg == VCM_KEY && action_key(target, p1 & 0xFFFF)) return 0;
   return vcDefaultWinFilter(msg, target, p1, p2, p3);
 }
 

@@ -19,12 +19,15 @@ struct KeyLine {
   const char* action;
 };
 
+// Nine lines fill the rows above the prompt.
 const KeyLine kKeyLines[] = {
     {"Tab, Shift-Tab", "next, previous control"},
     {"Up, Down, PgUp, PgDn", "move in the subject list"},
-    {"Space", "mark the focused choice"},
-    {"Enter", "press the focused button"},
-    {"Mouse click", "click a subject, choice or button"},
+    {"Space, Enter", "mark the choice, press the button"},
+    {"1-4 or A-D", "mark that choice"},
+    {"N, P", "NEXT>, <PREV"},
+    {"G, R", "Get/Grade Question, Reset Choice"},
+    {"Mouse click, wheel", "click a control; scroll the question"},
     {"Esc", "quit the program"},
     {"F1", "this help"},
 };
@@ -36,7 +39,10 @@ int show_help_box(std::string_view, VCOBJ focused) {
   if (vcWinID(vcObjWin(focused)) != kControlWindowId) {
     return 0;
   }
-  VCWIN box = vcWinOpenX(kTop, kLeft, kBottom, kRight, " Keys ", VCW_SHADOW, 0, 0,
+  // A study mode on takes one more row, below the keys.
+  const std::string mode = study_mode_description();
+  const int mode_rows = mode.empty() ? 0 : 1;
+  VCWIN box = vcWinOpenX(kTop, kLeft, kBottom + mode_rows, kRight, " Keys ", VCW_SHADOW, 0, 0,
                          vcBorderFromID(1), vcColorFromID(2));
   if (box == nullptr) return 0;
 
@@ -48,12 +54,12 @@ int show_help_box(std::string_view, VCOBJ focused) {
     vcAtSay(row, 23, line.action);
     ++row;
   }
-  const std::string mode = study_mode_description();
   if (!mode.empty()) {
-    vcAtSayX(8, 1, "Study mode", keys, VC_DEFAULT_OUT, 0);
-    vcAtSay(8, 23, mode);
+    vcAtSayX(row, 1, "Study mode", keys, VC_DEFAULT_OUT, 0);
+    vcAtSay(row, 23, mode);
+    ++row;
   }
-  vcAtSayX(9, 9, "Press any key or click the mouse to close.", prompt, VC_DEFAULT_OUT, 0);
+  vcAtSayX(row, 9, "Press any key or click the mouse to close.", prompt, VC_DEFAULT_OUT, 0);
 
   get_a_key();
   vcWinClose(box);

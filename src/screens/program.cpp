@@ -3,12 +3,15 @@
 
 #include "bank/globals.h"
 #include "screens/control_window.h"
+#include "screens/question_window_keys.h"
 #include "study/history_recording.h"
 
 void open_question_window() {
   win = vcWinOpenX(12, 1, 23, 79, "", VCW_VSCROLL, 30, 76, vcStdBorder(), vcColorFromID(1));
   // vcWinOpenX takes no ID; the other procedures find this window by it.
   vcSetWinID(win, kQuestionWindowId);
+  // Its keys scroll it or go back to the control window.
+  vcSetWinFilter(win, question_window_filter);
 }
 
 int vekstudy_main() {

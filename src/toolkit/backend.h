@@ -18,6 +18,8 @@ struct Event {
     Drag,         // pointer moved with the left button held
     Move,         // pointer moved, no button
     DoubleClick,  // second press of a double click (instead of a Press)
+    WheelUp,      // the wheel turned one notch away from the user
+    WheelDown,    // the wheel turned one notch towards the user
     Redraw,       // the screen must be drawn whole again (resize, resume)
     Terminate,    // SIGINT, SIGTERM or SIGHUP: end the run cleanly
   };

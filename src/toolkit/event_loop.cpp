@@ -56,6 +56,15 @@ Object* object_at(Window* w, int row, int col) {
   return nullptr;
 }
 
+// Rows one notch of the wheel scrolls, as is usual for text.
+constexpr int kWheelRows = 3;
+
+// The wheel scrolls what lies under the pointer whichever window is current.
+void dispatch_wheel(int row, int col, int direction) {
+  if (Window* w = window_at(row, col))
+    deliver(VCM_MOUSE_WHEEL, w, row, col, direction * kWheelRows);
+}
+
 void dispatch_mouse(int msg, int row, int col) {
   Toolkit& t = toolkit();
   const bool press = msg == VCM_MOUSE_PRESS || msg == VCM_MOUSE_DOUBLE;
@@ -100,6 +109,10 @@ std::optional<Message> to_message(const Event& e) {
     case Event::Type::Terminate:
       toolkit().terminated = true;
       return std::nullopt;
+    case Event::Type::WheelUp:
+    case Event::Type::WheelDown:
+      return Message{VCM_MOUSE_WHEEL, nullptr, e.row, e.col,
+                     e.type == Event::Type::WheelUp ? -1 : 1};
     default:
       return Message{mouse_message(e.type), nullptr, e.row, e.col, 0};
   }
@@ -134,7 +147,9 @@ int vcProcessEvents() {
     const auto e = vk::next_event();
     if (!e) return 0;
     if (const auto m = vk::to_message(*e)) {
-      if (m->msg != VCM_KEY)
+      if (m->msg == VCM_MOUSE_WHEEL)
+        vk::dispatch_wheel(m->p1, m->p2, m->p3);
+      else if (m->msg != VCM_KEY)
         vk::dispatch_mouse(m->msg, m->p1, m->p2);
       else if (m->target != nullptr)
         vk::deliver(m->msg, m->target, m->p1, m->p2, m->p3);
@@ -160,7 +175,8 @@ int vcGetOne(VCMSG* buffer) {
       const auto e = vk::next_event();
       if (!e) break;
       m = vk::to_message(*e);
-      if (!m) continue;
+      // The wheel neither ends a wait nor acts during one.
+      if (!m || m->msg == VCM_MOUSE_WHEEL) continue;
     }
     if (buffer) *buffer = VCMSG{m->msg, m->target, m->p1, m->p2, m->p3};
     if (m->msg == VCM_KEY) return m->p1 & 0xFFFF;

@@ -131,6 +131,10 @@ int vcEndForm(VCWIN win) {
   return vcPostMsg(VCM_ENDFORM, win, 0, 0, 0);
 }
 
+int vcFormActive(VCWIN win) {
+  return win != nullptr && win->form.started ? 1 : 0;
+}
+
 void vcSetHelpHandler(VcHelpHandler handler) {
   vk::toolkit().help = handler;
 }

@@ -35,6 +35,14 @@ HeadlessBackend& HeadlessBackend::move(int row, int col) {
   return push(Event::Type::Move, 0, row, col);
 }
 
+HeadlessBackend& HeadlessBackend::wheel_up(int row, int col) {
+  return push(Event::Type::WheelUp, 0, row, col);
+}
+
+HeadlessBackend& HeadlessBackend::wheel_down(int row, int col) {
+  return push(Event::Type::WheelDown, 0, row, col);
+}
+
 HeadlessBackend& HeadlessBackend::drag(int row, int col) {
   return push(Event::Type::Drag, 0, row, col);
 }

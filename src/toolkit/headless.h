@@ -27,6 +27,8 @@ class HeadlessBackend final : public Backend {
   HeadlessBackend& move(int row, int col);
   HeadlessBackend& drag(int row, int col);
   HeadlessBackend& double_click(int row, int col);
+  HeadlessBackend& wheel_up(int row, int col);
+  HeadlessBackend& wheel_down(int row, int col);
   HeadlessBackend& redraw();
   HeadlessBackend& terminate();
   HeadlessBackend& then(std::function<void()> checkpoint);

@@ -64,6 +64,32 @@ int scroll_bar_mouse(Window* w, int msg, int row, int col) {
   return 0;
 }
 
+bool scrolls(const Window* w) {
+  return (w->flags & VCW_VSCROLL) && w->border && w->inner_rows() >= 2;
+}
+
+// A key for a window with a scroll bar and no focused object moves its view
+// port as the bar does: a row, a page, or to either end.
+int scroll_bar_key(Window* w, int code) {
+  if (!scrolls(w)) return 1;
+  const int page = w->inner_rows();
+  if (code == vckey.up)
+    w->move_port(bar_scroll(BarPart::UpArrow, page), 0);
+  else if (code == vckey.down)
+    w->move_port(bar_scroll(BarPart::DownArrow, page), 0);
+  else if (code == vckey.pgup)
+    w->move_port(bar_scroll(BarPart::PageUp, page), 0);
+  else if (code == vckey.pgdn)
+    w->move_port(bar_scroll(BarPart::PageDown, page), 0);
+  else if (code == vckey.home)
+    w->move_port(-w->buf_rows, 0);
+  else if (code == vckey.end)
+    w->move_port(w->buf_rows, 0);
+  else
+    return 1;
+  return 0;
+}
+
 // Screen cell to buffer cell of the window (through the view port).
 std::pair<int, int> to_buffer(const Window* w, int row, int col) {
   return {row - w->inner_top() + w->port_row, col - w->inner_left() + w->port_col};
@@ -108,15 +134,14 @@ VCWIN vcTargetWin(VcTarget target) {
 }
 
 int vcDefaultWinFilter(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p3) {
-  (void)p3;
   if (target == nullptr || !vk::is_alive(target)) return -1;
   Window* w = target->window();
   Object* obj = target->is_window() ? nullptr : static_cast<Object*>(target);
 
   switch (msg) {
     case VCM_KEY:
-      // Keys for a window without a focused object do nothing.
-      return obj ? vk::key_for_object(obj, p1 & 0xFFFF) : 1;
+      // Keys for a window without a focused object only scroll it.
+      return obj ? vk::key_for_object(obj, p1 & 0xFFFF) : vk::scroll_bar_key(w, p1 & 0xFFFF);
     case VCM_ABORT:
       w->form.started = false;
       return 0;
@@ -145,6 +170,10 @@ int vcDefaultWinFilter(int msg, vk::Target* target, int32_t p1, int32_t p2, int3
     case VCM_CLOSE:
       return vk::close_window(w);
     case VCM_QUIT:
+      return 0;
+    case VCM_MOUSE_WHEEL:
+      if (!vk::scrolls(w)) return 1;
+      w->move_port(p3, 0);
       return 0;
     default:
       break;

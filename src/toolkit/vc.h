@@ -81,6 +81,10 @@ enum : int {
   VCM_MOUSE_DRAG = 1027,
   VCM_MOUSE_MOVE = 1028,
   VCM_MOUSE_DOUBLE = 1032,
+  // The wheel turned over a window: p1, p2 the cell, p3 the rows to scroll
+  // (negative: up). Goes to the window under the pointer, which stays as it
+  // is (not selected, no focus moved).
+  VCM_MOUSE_WHEEL = 1040,
 };
 
 // Window flags.
@@ -128,6 +132,7 @@ VCOBJ vcObjFromID(int id);
 VCWIN vcCurrentWin();    // the current (selected) window, wcurrent
 int vcWinID(VCWIN win);  // 0 for none
 void vcSetWinID(VCWIN win, int id);
+void vcSetWinFilter(VCWIN win, VcFilter filter);  // null: the default handling
 VCCOLOR vcColorFromID(int id);
 VCBORDER vcBorderFromID(int id);
 VCBORDER vcStdBorder();
@@ -154,7 +159,8 @@ int vcStatSay(std::string_view text, int attr);
 
 // --- forms and objects ------------------------------------------------------
 int vcStartForm(VCWIN win, VCOBJ first);
-int vcEndForm(VCWIN win);  // posts message 114
+int vcEndForm(VCWIN win);     // posts message 114
+int vcFormActive(VCWIN win);  // 1 while the window's form is started, else 0
 VCOBJ vcListBoxX(VCWIN win, int row, int col, int width, int rows, VCLBOXITEM* items,
                  uint32_t flags, int16_t* var, VcHandler fn, std::string_view status,
                  std::string_view help, VCCOLOR scheme, VCBORDER frame);

@@ -141,6 +141,10 @@ void vcSetWinID(VCWIN win, int id) {
   if (win != nullptr) win->id = id;
 }
 
+void vcSetWinFilter(VCWIN win, VcFilter filter) {
+  if (win != nullptr) win->filter = filter;
+}
+
 int vcWinErase(VCWIN win, int attr) {
   if (win == nullptr) return -1;
   win->erase(attr < 0 ? win->text_attr() : static_cast<uint8_t>(attr));

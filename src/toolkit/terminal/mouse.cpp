@@ -4,6 +4,12 @@
 
 namespace vk::term {
 
+std::optional<Event> wheel_event(bool up, bool down, int row, int col) {
+  if (up == down) return std::nullopt;
+  if (row < 0 || row >= kScreenRows || col < 0 || col >= kScreenCols) return std::nullopt;
+  return Event{up ? Event::Type::WheelUp : Event::Type::WheelDown, 0, row, col};
+}
+
 std::optional<Event> MouseTracker::feed(MouseReport report, int row, int col,
                                         std::chrono::milliseconds now) {
   const bool inside = row >= 0 && row < kScreenRows && col >= 0 && col < kScreenCols;

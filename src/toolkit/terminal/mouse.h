@@ -18,6 +18,10 @@ enum class MouseReport {
   Motion,   // pointer moved
 };
 
+// The event of a wheel report at a screen cell (0-based): up (button 4) or
+// down (button 5); none outside the 80x25 screen or for neither.
+std::optional<Event> wheel_event(bool up, bool down, int row, int col);
+
 class MouseTracker {
  public:
   // A second press at the same cell within this time is a double click.

@@ -308,7 +308,9 @@ void TerminalBackend::on_mouse() {
        mouse_tracker_.feed_report(pressed, released, moved, event.y, event.x, now_ms())) {
     if (fits_) pending_.push_back(e);
   }
-  // The wheel has no meaning on this screen; its reports are taken and dropped.
+  const auto wheel = term::wheel_event((event.bstate & BUTTON4_PRESSED) != 0,
+                                       (event.bstate & BUTTON5_PRESSED) != 0, event.y, event.x);
+  if (wheel && fits_) pending_.push_back(*wheel);
 }
 
 void TerminalBackend::read_input() {

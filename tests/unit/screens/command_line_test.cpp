@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -57,6 +58,9 @@ struct Case {
   bool whole;
   std::string err;
 };
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // Accepted command lines go on to the terminal checks, which refuse standard
 // input from /dev/null: that line shows the command line and the bank passed.

@@ -160,16 +160,16 @@ TEST_F(StartupTest, EscEndsTheRunAtOnce) {
   EXPECT_FALSE(input().script_done()) << "the run ended at Esc";
 }
 
-TEST_F(StartupTest, EscDoesNothingWhileTheQuestionWindowIsCurrent) {
+TEST_F(StartupTest, EscInTheQuestionWindowGoesBackWithoutQuitting) {
   bank(small_bank());
   start();
   bool still_running = false, went_on = false;
   input().click(16, 40).key(vckey.abort).then([&] {
     still_running = true;
-    EXPECT_EQ(vcCurrentWin(), vcWinFromID(kQuestionWindowId));
+    EXPECT_EQ(vcCurrentWin(), vcWinFromID(kControlWindowId));
   });
-  // A click on the control window's interior makes it current again.
-  input().click(9, 70).key(vckey.abort).then([&] { went_on = true; });
+  // Back in the control window, Esc is Quit again.
+  input().key(vckey.abort).then([&] { went_on = true; });
   leave_script_unread();
   loop();
   EXPECT_TRUE(still_running);
@@ -187,8 +187,9 @@ TEST_F(StartupTest, MissingBankLeavesTheControlWindowWorking) {
 
   bool went_on = false;
   for (int i = 0; i < 5; ++i) input().key(vckey.nextfld);
-  input().then(
-      [&] { EXPECT_EQ(status_row(), " Resets choice..select new choice and press Get/Grade"); });
+  input().then([&] {
+    EXPECT_EQ(status_row(), " Resets choice..select new choice and press Get/Grade (key R)");
+  });
   input().key(vckey.abort).then([&] { went_on = true; });
   leave_script_unread();
   loop();

@@ -170,7 +170,7 @@ TEST_F(StudyTest, HelpKeyShowsKeysAndLeavesTheFormAsItWas) {
   input().then([] {
     EXPECT_NE(vk::screen_text(6, 9, 62).find(" Keys "), std::string::npos);
     EXPECT_EQ(vk::screen_text(7, 11, 14), "Tab, Shift-Tab");
-    EXPECT_EQ(vk::screen_text(13, 11, 20), "F1                  ");
+    EXPECT_EQ(vk::screen_text(15, 11, 20), "F1                  ");
     EXPECT_EQ(vk::screen_cell(7, 11).attr, 0x3F);
     EXPECT_EQ(vk::screen_cell(18, 11).attr, 0x08);  // shadow
   });
@@ -188,15 +188,17 @@ TEST_F(StudyTest, HelpKeyShowsKeysAndLeavesTheFormAsItWas) {
 struct ModeLine {
   const char* name;
   StudyModes modes;
-  const char* line;  // row 8 of the help box, from its column 1
+  const char* line;  // the help box's row below the keys, from its column 1
 };
 
 void PrintTo(const ModeLine& c, std::ostream* os) {
   *os << c.name;
 }
 
+const char* const kClosePrompt = "        Press any key or click the mouse to close.";
+
 const ModeLine kModeLines[] = {
-    {"NoMode", {}, ""},
+    {"NoMode", {}, kClosePrompt},
     {"Review", {.review = true}, "Study mode            missed questions only"},
     {"Shuffle", {.shuffle = true}, "Study mode            all questions, shuffled"},
     {"ReviewShuffled",
@@ -205,18 +207,32 @@ const ModeLine kModeLines[] = {
     {"Due", {.due = true}, "Study mode            due questions, then new ones"},
 };
 
+std::string BoxRow(int screen_row) {
+  std::string line = vk::screen_text(screen_row, 11, 58);
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line;
+}
+
 class HelpModeTest : public StudyTest, public ::testing::WithParamInterface<ModeLine> {};
 
 TEST_P(HelpModeTest, HelpBoxSaysWhichModeIsOn) {
-  set_study_modes(GetParam().modes);
+  const ModeLine& c = GetParam();
+  const bool mode = c.line != kClosePrompt;
+  set_study_modes(c.modes);
   Start({{.number = 1, .subject = 1}});
+  std::vector<vk::Cell> before;
+  input().then([&] { before = Snapshot(); });
   input().key(vckey.help);
   input().then([&] {
-    std::string line = vk::screen_text(15, 11, 58);
-    line.erase(line.find_last_not_of(' ') + 1);
-    EXPECT_EQ(line, GetParam().line);
+    EXPECT_EQ(BoxRow(15), "F1                    this help");
+    EXPECT_EQ(BoxRow(16), c.line);
+    if (mode) {
+      EXPECT_EQ(BoxRow(17), kClosePrompt);
+    }
+    EXPECT_EQ(vk::screen_cell(mode ? 19 : 18, 11).attr, 0x08);  // the shadow below the box
   });
   input().key(vckey.abort);
+  input().then([&] { EXPECT_TRUE(Snapshot() == before); });
   Run();
 }
 

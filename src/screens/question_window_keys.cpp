@@ -1,0 +1,20 @@
+#include "screens/question_window_keys.h"
+
+#include "bank/globals.h"
+
+namespace {
+
+bool leaves_question_window(int code) {
+  return code == vckey.nextfld || code == vckey.prevfld || code == vckey.abort;
+}
+
+}  // namespace
+
+int question_window_filter(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p3) {
+  // Esc here goes back, never to Quit: no key in this window ends the program.
+  if (msg == VCM_KEY && leaves_question_window(p1 & 0xFFFF)) {
+    if (VCWIN control = vcWinFromID(kControlWindowId)) vcSendMsg(VCM_SELECT, control, 0, 0, 0);
+    return 0;
+  }
+  return vcDefaultWinFilter(msg, target, p1, p2, p3);
+}
