@@ -146,8 +146,11 @@ void set_study_modes(const StudyModes& options) {
   Modes& m = modes();
   m = Modes{};
   m.options = options;
-  m.seed = options.seed ? *options.seed
-                        : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+  // Only a shuffled order needs a seed; an unseeded one differs every run.
+  if (options.shuffle) {
+    m.seed = options.seed ? *options.seed
+                          : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+  }
 }
 
 const StudyModes& study_modes() {
