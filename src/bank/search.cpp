@@ -29,6 +29,8 @@ bool probe_matches() {
   return probe_record() && Question.subject_number == num1;
 }
 
+}  // namespace
+
 void show_found() {
   vcAtSay(kSearchLineRow, kSearchLineCol, kFound);
   const int yellow_on_blue = (vc.blue * vc.bg + vc.bold) | vc.brown;
@@ -36,13 +38,15 @@ void show_found() {
   RedrawButtons1();
 }
 
-}  // namespace
+void show_not_found() {
+  vcAtSay(kSearchLineRow, kSearchLineCol, kNotFound);
+}
 
 int SearchForward() {
   vcAtSay(kSearchLineRow, kSearchLineCol, kSearchLineBlanks);
   if (record >= maximum_question_number) {
     record = maximum_question_number;
-    vcAtSay(kSearchLineRow, kSearchLineCol, kNotFound);
+    show_not_found();
     return 0;
   }
   for (;;) {
@@ -52,7 +56,7 @@ int SearchForward() {
       break;
     }
     if (record == maximum_question_number) {
-      vcAtSay(kSearchLineRow, kSearchLineCol, kNotFound);
+      show_not_found();
       break;
     }
   }
@@ -64,7 +68,7 @@ int SearchBackward() {
   vcAtSay(kSearchLineRow, kSearchLineCol, kSearchLineBlanks);
   if (record <= 1) {
     record = 1;
-    vcAtSay(kSearchLineRow, kSearchLineCol, kNotFound);
+    show_not_found();
     return 0;
   }
   for (;;) {
@@ -74,7 +78,7 @@ int SearchBackward() {
       break;
     }
     if (record == 1) {
-      vcAtSay(kSearchLineRow, kSearchLineCol, kNotFound);
+      show_not_found();
       break;
     }
   }

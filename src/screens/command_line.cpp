@@ -13,6 +13,7 @@
 #include "bank/globals.h"
 #include "history/history_path.h"
 #include "history/progress_text.h"
+#include "study/history_recording.h"
 #include "vek_version.h"
 
 namespace {
@@ -26,6 +27,10 @@ constexpr const char* kFooter =
 vekdata in the current directory, and starts even when that file is missing
 (the question window then says so).
 
+Every grade is recorded in $XDG_STATE_HOME/vekstudy/history.sqlite3
+(~/.local/state when XDG_STATE_HOME is unset), unless --no-history is given;
+--review and --due read it.
+
 Keys in the control window: 1-4 or A-D mark that choice, N NEXT>, P <PREV,
 G Get/Grade Question, R Reset Choice, Tab and Shift-Tab move between controls,
 F1 lists the keys, Esc quits. After a click into the question window: Up,
@@ -36,12 +41,25 @@ Exit status: 0 after a normal end, 1 when the program cannot start (BANK
 unreadable, no terminal), 2 for a usage error.)";
 
 // The one place where the options are declared.
-void add_options(CLI::App& app, RunOptions& o) {
-  app.add_option("BANK", o.bank, "the question bank (default: vekdata in the current directory)")
+void add_options(CLI::App& app, RunOptions& o, uint64_t& seed) {
+  app.add_option("BANK", o.bank, "The question bank (default: vekdata in the current directory)")
       ->type_name("");
-  CLI::Option* stats =
-      app.add_flag("--stats", o.stats, "Print the study progress of BANK per subject and exit");
-  app.add_flag("--json", o.json, "With --stats: print it as JSON")->needs(stats);
+  app.add_flag("--stats", o.stats, "Print the study progress of BANK per subject and exit");
+  app.add_flag("--json", o.json, "With --stats: print it as JSON");
+  app.add_flag("--review", o.modes.review,
+               "NEXT> and <PREV visit only the questions last answered wrongly");
+  app.add_flag("--shuffle", o.modes.shuffle,
+               "NEXT> and <PREV step through each subject in a random order");
+  app.add_option("--seed", seed, "With --shuffle: the order's seed, to repeat an order")
+      ->type_name("N");
+  app.add_flag("--due", o.modes.due, "NEXT> and <PREV visit the due questions, then new ones");
+  app.add_option("--retention", o.modes.retention,
+                 "The recall --due aims at, 0.70 to 0.97 (default 0.9)")
+      ->type_name("R");
+  app.add_option("--new", o.modes.new_limit,
+                 "New questions --due brings in a day per subject (default 10)")
+      ->type_name("N");
+  app.add_flag("--no-history", o.no_history, "Do not record the grades of this run");
 }
 
 // "Usage: vekstudy [OPTION]... [BANK]" in place of CLI11's own line, and
@@ -61,12 +79,18 @@ CommandLine parse_command_line(int argc, const char* const* argv, std::ostream& 
   CommandLine result;
   CLI::App app{kDescription, "vekstudy"};
   app.formatter(std::make_shared<UsageFormatter>());
-  app.get_formatter()->column_width(16);
+  app.get_formatter()->column_width(18);
   app.set_help_flag("-h,--help", "Print this help and exit");
   app.set_version_flag("-V,--version", std::string("vekstudy ") + kVekVersion,
                        "Print the name and version and exit");
   app.footer(kFooter);
-  add_options(app, result.options);
+  uint64_t seed = 0;
+  add_options(app, result.options, seed);
+  const auto usage_error = [&](const std::string& what) {
+    err << error_line(what) << "Run 'vekstudy --help' for more information.\n";
+    result.exit_status = 2;
+    return result;
+  };
 
   try {
     app.parse(argc, argv);
@@ -74,13 +98,16 @@ CommandLine parse_command_line(int argc, const char* const* argv, std::ostream& 
     if (e.get_exit_code() == 0) {  // --help, --version
       app.exit(e, out, err);
       result.exit_status = 0;
-    } else {
-      err << error_line(e.what()) << "Run 'vekstudy --help' for more information.\n";
-      result.exit_status = 2;
+      return result;
     }
-    return result;
+    return usage_error(e.what());
   }
+  // Checked here rather than with CLI11's needs(), which would print the
+  // requirement inside the option's help line.
+  if (result.options.json && !result.options.stats) return usage_error("--json requires --stats");
   result.options.bank_given = app.count("BANK") > 0;
+  if (app.count("--seed") > 0) result.options.modes.seed = seed;
+  if (const auto why = study_modes_error(result.options.modes)) return usage_error(*why);
   return result;
 }
 
@@ -101,6 +128,8 @@ std::optional<std::string> bank_refusal(const RunOptions& options) {
 
 void apply_run_options(const RunOptions& options) {
   bank_path = options.bank_given ? options.bank : kBankFile;
+  set_study_modes(options.modes);
+  start_study_history({.recording = !options.no_history});
 }
 
 vkhistory::StatsRequest stats_request(const RunOptions& options, bool output_is_terminal,
@@ -109,6 +138,7 @@ vkhistory::StatsRequest stats_request(const RunOptions& options, bool output_is_
   request.bank = options.bank_given ? options.bank : kBankFile;
   request.history = vkhistory::history_path();
   request.json = options.json;
+  request.retention = options.modes.retention;
   request.block_characters =
       vkhistory::use_block_characters(output_is_terminal, codeset != nullptr ? codeset : "");
   return request;

@@ -2,9 +2,12 @@
 // the style of the information box, shown until a key or a mouse press.
 #include "screens/help_box.h"
 
+#include <string>
+
 #include "bank/globals.h"
 #include "study/grading.h"
 #include "study/key_wait.h"
+#include "study/study_modes.h"
 
 namespace {
 
@@ -36,7 +39,10 @@ int show_help_box(std::string_view, VCOBJ focused) {
   if (vcWinID(vcObjWin(focused)) != kControlWindowId) {
     return 0;
   }
-  VCWIN box = vcWinOpenX(kTop, kLeft, kBottom, kRight, " Keys ", VCW_SHADOW, 0, 0,
+  // A study mode on takes one more row, below the keys.
+  const std::string mode = study_mode_description();
+  const int mode_rows = mode.empty() ? 0 : 1;
+  VCWIN box = vcWinOpenX(kTop, kLeft, kBottom + mode_rows, kRight, " Keys ", VCW_SHADOW, 0, 0,
                          vcBorderFromID(1), vcColorFromID(2));
   if (box == nullptr) return 0;
 
@@ -48,7 +54,12 @@ int show_help_box(std::string_view, VCOBJ focused) {
     vcAtSay(row, 23, line.action);
     ++row;
   }
-  vcAtSayX(9, 9, "Press any key or click the mouse to close.", prompt, VC_DEFAULT_OUT, 0);
+  if (!mode.empty()) {
+    vcAtSayX(row, 1, "Study mode", keys, VC_DEFAULT_OUT, 0);
+    vcAtSay(row, 23, mode);
+    ++row;
+  }
+  vcAtSayX(row, 9, "Press any key or click the mouse to close.", prompt, VC_DEFAULT_OUT, 0);
 
   get_a_key();
   vcWinClose(box);

@@ -4,6 +4,7 @@
 #include "bank/globals.h"
 #include "screens/control_window.h"
 #include "screens/question_window_keys.h"
+#include "study/history_recording.h"
 
 void open_question_window() {
   win = vcWinOpenX(12, 1, 23, 79, "", VCW_VSCROLL, 30, 76, vcStdBorder(), vcColorFromID(1));
@@ -21,5 +22,7 @@ int vekstudy_main() {
 
   vcEnd();
   clrscr();
+  // The terminal is restored by now, so the line stays readable.
+  report_study_history(stderr);
   return 0;
 }

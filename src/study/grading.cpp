@@ -6,6 +6,7 @@
 #include "bank/search.h"
 #include "screens/control_window.h"
 #include "screens/question_page.h"
+#include "study/history_recording.h"
 #include "study/key_wait.h"
 #include "study/score_panel.h"
 
@@ -84,6 +85,8 @@ int Grade_Question(VCOBJ obj) {
     vcWinMovePort(win, -14, 0);
     vcWinOn(win);
     vcUpdateVIO();
+    // The result is on the screen before the history is written.
+    record_grade(record, {button1 != 0, button2 != 0, button3 != 0, button4 != 0}, Question.answer);
 
     if (AnswerISwrong == TRUE) {
       vcWinAtSayX(win, 2, 35, "Press space bar to see explanation.", light_blue, VC_DEFAULT_OUT);

@@ -6,6 +6,7 @@
 #include "bank/search.h"
 #include "screens/control_window.h"
 #include "screens/question_page.h"
+#include "study/study_modes.h"
 
 namespace {
 
@@ -47,8 +48,12 @@ int GetNextQuestion(VCOBJ obj) {
     RedrawButtons1();
   } else {
     show_searching();
-    SearchForward();
-    WriteToWindow(vcObjWin(obj));
+    if (study_mode_on()) {
+      step_in_study_mode(true, vcObjWin(obj));
+    } else {
+      SearchForward();
+      WriteToWindow(vcObjWin(obj));
+    }
   }
   vcSendMsg(VCM_STARTFORM, vcObjWin(obj), 0, 0, 0);
   return 0;
@@ -60,8 +65,12 @@ int GetPrevQuestion(VCOBJ obj) {
   save_first_question_value(record);
   if (record >= 1) {
     show_searching();
-    SearchBackward();
-    WriteToWindow(vcObjWin(obj));
+    if (study_mode_on()) {
+      step_in_study_mode(false, vcObjWin(obj));
+    } else {
+      SearchBackward();
+      WriteToWindow(vcObjWin(obj));
+    }
   } else {
     PrevQuestionError(vcObjWin(obj));
     RedrawButtons1();
@@ -76,6 +85,7 @@ int GetFirstQuestion(VCOBJ obj) {
   save_first_question_value(0);
   // From 0 the backward search reads nothing and lands on question 1.
   record = 0;
+  study_mode_to_start();
   SearchBackward();
   WriteToWindow(vcObjWin(obj));
   vcSendMsg(VCM_STARTFORM, vcObjWin(obj), 0, 0, 0);
@@ -87,6 +97,7 @@ int GetLastQuestion(VCOBJ obj) {
   file_error = 0;
   save_first_question_value(maximum_question_number);
   record = maximum_question_number;
+  study_mode_to_end();
   SearchForward();
   WriteToWindow(vcObjWin(obj));
   vcSendMsg(VCM_STARTFORM, vcObjWin(obj), 0, 0, 0);

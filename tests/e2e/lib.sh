@@ -58,7 +58,8 @@ e2e_pass() {
 # e2e_start [-e VAR=VALUE]... DIR COMMAND [ARGS...]
 # Starts the server and one 80x25 session running COMMAND in DIR, with a clean
 # environment: PATH, HOME, LANG=C.UTF-8, TERM from tmux (xterm-256color), and
-# the -e variables. A small shell waits for the command and keeps the pane
+# XDG_STATE_HOME in the scratch directory (the same for every session of the
+# script), and the -e variables. A small shell waits for the command and keeps the pane
 # open afterwards, so the terminal state it left can still be read (tmux hides
 # the cursor of a dead pane); the exit status goes into a file. A second call
 # in the same script replaces the first session.
@@ -78,7 +79,9 @@ e2e_start() {
   printf '%s\n' "set -g default-terminal xterm-256color" "set -g remain-on-exit on" \
     "set -g status off" "set -g default-size 80x25" "set -g history-limit 100" >"$tmp/tmux.conf"
   local cmd word
+  # The study history goes to the scratch directory, never the user's own.
   cmd='env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$HOME" LANG=C.UTF-8 TERM="$TERM"'
+  cmd+=" XDG_STATE_HOME=$(printf '%q' "$tmp/state")"
   for word in "${extra[@]}" "$@"; do
     cmd+=" $(printf '%q' "$word")"
   done

@@ -11,8 +11,11 @@
 #include <functional>
 #include <iterator>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "screens/command_line.h"
 #include "support/bank_builder.h"
 #include "support/temp_dir.h"
 #include "vek_version.h"
@@ -83,6 +86,25 @@ const Case kCases[] = {
      "vekstudy: The following argument was not expected: -x\n" + kHint},
     {"TwoOperands", "notes/bank notes/other", 2, "", true,
      "vekstudy: The following argument was not expected: notes/other\n" + kHint},
+    {"Review", "--review notes/bank", 1, "", true, kNoTerminal},
+    {"ShuffleWithSeed", "--shuffle --seed 5", 1, "", true, kNoTerminal},
+    {"ReviewShuffled", "--review --shuffle", 1, "", true, kNoTerminal},
+    {"DueWithRetentionAndNew", "--due --retention 0.7 --new 3", 1, "", true, kNoTerminal},
+    {"HighestRetention", "--due --retention 0.97", 1, "", true, kNoTerminal},
+    {"NoHistory", "--no-history", 1, "", true, kNoTerminal},
+    {"DueWithReview", "--due --review", 2, "", true,
+     "vekstudy: --due and --review cannot be used together\n" + kHint},
+    {"DueWithShuffle", "--shuffle --due", 2, "", true,
+     "vekstudy: --due and --shuffle cannot be used together\n" + kHint},
+    {"RetentionTooLow", "--retention 0.69", 2, "", true,
+     "vekstudy: --retention: 0.69 is not in the range 0.70 to 0.97\n" + kHint},
+    {"RetentionTooHigh", "--due --retention 0.98", 2, "", true,
+     "vekstudy: --retention: 0.98 is not in the range 0.70 to 0.97\n" + kHint},
+    {"RetentionNotANumber", "--retention high", 2, "", true,
+     "vekstudy: Could not convert: --retention = high\n" + kHint},
+    {"SeedWithoutShuffle", "--seed 5", 2, "", true, "vekstudy: --seed needs --shuffle\n" + kHint},
+    {"NegativeNew", "--due --new -1", 2, "", true,
+     "vekstudy: --new: the number of new questions must be 0 or more\n" + kHint},
 };
 
 class CommandLineTest : public ::testing::TestWithParam<Case> {
@@ -144,6 +166,54 @@ TEST(CommandLineUnreadable, BankWithoutReadPermission) {
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "vekstudy: bank: Permission denied\n");
 }
+
+}  // namespace
+}  // namespace vktest
+
+namespace vktest {
+namespace {
+
+struct StudyOptionsCase {
+  const char* name;
+  std::vector<const char*> args;
+  StudyModes modes;
+  bool no_history;
+};
+
+const StudyOptionsCase kStudyOptions[] = {
+    {"None", {}, {}, false},
+    {"ShuffleSeeded",
+     {"--shuffle", "--seed", "18446744073709551615", "--no-history"},
+     {.shuffle = true, .seed = 18446744073709551615ull},
+     true},
+    {"ReviewShuffled", {"--review", "--shuffle"}, {.review = true, .shuffle = true}, false},
+    {"Due",
+     {"--due", "--retention", "0.8", "--new", "3"},
+     {.due = true, .retention = 0.8, .new_limit = 3},
+     false},
+};
+
+class StudyOptionsTest : public ::testing::TestWithParam<StudyOptionsCase> {};
+
+TEST_P(StudyOptionsTest, ReachTheRunsOptions) {
+  const StudyOptionsCase& c = GetParam();
+  std::vector<const char*> argv = {"vekstudy"};
+  argv.insert(argv.end(), c.args.begin(), c.args.end());
+  std::ostringstream out, err;
+  const CommandLine line = parse_command_line(static_cast<int>(argv.size()), argv.data(), out, err);
+  ASSERT_FALSE(line.exit_status) << err.str();
+  const StudyModes& m = line.options.modes;
+  EXPECT_EQ(m.review, c.modes.review);
+  EXPECT_EQ(m.shuffle, c.modes.shuffle);
+  EXPECT_EQ(m.seed, c.modes.seed);
+  EXPECT_EQ(m.due, c.modes.due);
+  EXPECT_DOUBLE_EQ(m.retention, c.modes.retention);
+  EXPECT_EQ(m.new_limit, c.modes.new_limit);
+  EXPECT_EQ(line.options.no_history, c.no_history);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, StudyOptionsTest, ::testing::ValuesIn(kStudyOptions),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vktest

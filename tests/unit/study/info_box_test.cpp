@@ -7,6 +7,7 @@
 
 #include "author_config.h"
 #include "study/study_fixture.h"
+#include "study/study_modes.h"
 
 namespace vktest {
 namespace {
@@ -183,6 +184,60 @@ TEST_F(StudyTest, HelpKeyShowsKeysAndLeavesTheFormAsItWas) {
   EXPECT_EQ(trimmed_row(kStatusRow), "");
   EXPECT_EQ(vk::screen_cell(3, 32).attr, 0x4F);
 }
+
+struct ModeLine {
+  const char* name;
+  StudyModes modes;
+  const char* line;  // the help box's row below the keys, from its column 1
+};
+
+void PrintTo(const ModeLine& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const char* const kClosePrompt = "        Press any key or click the mouse to close.";
+
+const ModeLine kModeLines[] = {
+    {"NoMode", {}, kClosePrompt},
+    {"Review", {.review = true}, "Study mode            missed questions only"},
+    {"Shuffle", {.shuffle = true}, "Study mode            all questions, shuffled"},
+    {"ReviewShuffled",
+     {.review = true, .shuffle = true},
+     "Study mode            missed questions, shuffled"},
+    {"Due", {.due = true}, "Study mode            due questions, then new ones"},
+};
+
+std::string BoxRow(int screen_row) {
+  std::string line = vk::screen_text(screen_row, 11, 58);
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line;
+}
+
+class HelpModeTest : public StudyTest, public ::testing::WithParamInterface<ModeLine> {};
+
+TEST_P(HelpModeTest, HelpBoxSaysWhichModeIsOn) {
+  const ModeLine& c = GetParam();
+  const bool mode = c.line != kClosePrompt;
+  set_study_modes(c.modes);
+  Start({{.number = 1, .subject = 1}});
+  std::vector<vk::Cell> before;
+  input().then([&] { before = Snapshot(); });
+  input().key(vckey.help);
+  input().then([&] {
+    EXPECT_EQ(BoxRow(15), "F1                    this help");
+    EXPECT_EQ(BoxRow(16), c.line);
+    if (mode) {
+      EXPECT_EQ(BoxRow(17), kClosePrompt);
+    }
+    EXPECT_EQ(vk::screen_cell(mode ? 19 : 18, 11).attr, 0x08);  // the shadow below the box
+  });
+  input().key(vckey.abort);
+  input().then([&] { EXPECT_TRUE(Snapshot() == before); });
+  Run();
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, HelpModeTest, ::testing::ValuesIn(kModeLines),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vktest

@@ -3,6 +3,8 @@
 #include "bank/globals.h"
 #include "screens/control_window.h"
 #include "screens/program.h"
+#include "study/history_recording.h"
+#include "study/study_modes.h"
 #include "support/headless_fixture.h"
 #include "toolkit/vc.h"
 
@@ -10,6 +12,10 @@ namespace vktest {
 
 void ProgramTest::SetUp() {
   reset_globals();
+  // A run records nothing and has no mode unless its test asks.
+  state_env_ = std::make_unique<ScopedEnv>("XDG_STATE_HOME", state_home().c_str());
+  set_study_modes({});
+  start_study_history({});
 }
 
 void ProgramTest::TearDown() {
@@ -18,6 +24,8 @@ void ProgramTest::TearDown() {
   }
   if (started_) vcEnd();
   started_ = false;
+  start_study_history({});  // closes the store before the folder goes
+  state_env_.reset();
 }
 
 void ProgramTest::bank(const std::vector<FixtureQuestion>& questions, int records) {

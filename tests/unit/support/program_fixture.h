@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "support/bank_builder.h"
 #include "support/control_cells.h"
+#include "support/scoped_env.h"
 #include "support/temp_dir.h"
 #include "toolkit/headless.h"
 
@@ -27,6 +29,9 @@ class ProgramTest : public ::testing::Test {
   void bank(const std::vector<FixtureQuestion>& questions, int records = 307);
   std::vector<unsigned char> bank_on_disk() const;
   const std::filesystem::path& dir() const { return dir_.path(); }
+  // Where a run's study history goes: XDG_STATE_HOME is this, inside dir(),
+  // so no test ever writes the user's own history.
+  std::filesystem::path state_home() const { return dir_.path() / "state"; }
 
   // The script the event loop and the key waits read; installed on first use.
   vk::HeadlessBackend& input();
@@ -48,6 +53,7 @@ class ProgramTest : public ::testing::Test {
 
  private:
   ScopedTempDir dir_;
+  std::unique_ptr<ScopedEnv> state_env_;
   vk::HeadlessBackend* input_ = nullptr;
   bool started_ = false;
   bool script_may_remain_ = false;

@@ -1,0 +1,148 @@
+// The run's study history over the store, with the bank's latest results and
+// memory states kept in memory once read, so that a step of a study mode
+// asks the database nothing.
+#include "study/history_recording.h"
+
+#include <filesystem>
+#include <map>
+#include <utility>
+
+#include "bank/globals.h"
+#include "history/bank_identity.h"
+#include "history/history_path.h"
+#include "record/bank_format.h"
+#include "study/bank_scan.h"
+
+namespace {
+
+using Key = std::pair<int16_t, uint64_t>;  // question number, record hash
+
+struct History {
+  StudyHistorySettings settings;
+  bool opened = false;  // the store was tried
+  std::optional<vkhistory::HistoryStore> store;
+  std::string bank;
+  std::map<Key, vkhistory::LatestResult> latest;
+  std::map<Key, vkhistory::MemoryEntry> memory;
+  std::optional<std::string> failure;
+};
+
+History& history() {
+  static History h;
+  return h;
+}
+
+// The first failure is the one reported; from then on there is no history.
+void give_up(std::string why) {
+  History& h = history();
+  h.store.reset();
+  if (!h.failure) h.failure = std::move(why);
+}
+
+bool load(History& h) {
+  auto latest = h.store->latest_results(h.bank);
+  if (!latest) {
+    give_up(latest.error());
+    return false;
+  }
+  auto memory = h.store->memory(h.bank);
+  if (!memory) {
+    give_up(memory.error());
+    return false;
+  }
+  for (const auto& r : latest.value()) h.latest[{r.number, r.record_hash}] = r;
+  for (const auto& m : memory.value()) h.memory[{m.number, m.record_hash}] = m;
+  return true;
+}
+
+// Opens the store on first use and reads the bank's history; false when
+// there is none to read or write.
+bool ensure_open() {
+  History& h = history();
+  if (h.opened) return h.store.has_value();
+  h.opened = true;
+  h.bank = vkhistory::bank_identity(bank_path);
+  if (!h.settings.recording) {
+    // Reading alone must not create a store where there is none.
+    const auto file = vkhistory::history_path();
+    std::error_code ec;
+    if (!file || !std::filesystem::exists(*file, ec)) return false;
+  }
+  auto opened = vkhistory::HistoryStore::open_default();
+  if (!opened) {
+    give_up(opened.error());
+    return false;
+  }
+  h.store.emplace(std::move(opened.value()));
+  return load(h);
+}
+
+}  // namespace
+
+void start_study_history(const StudyHistorySettings& settings) {
+  history() = History{};
+  history().settings = settings;
+}
+
+void record_grade(int16_t number, const vkhistory::Marks& marks, int16_t answer) {
+  History& h = history();
+  // Record 0 and numbers past the bank's last are no questions.
+  if (!h.settings.recording || number < 1 || number > kHighestQuestion) return;
+  if (!ensure_open()) return;
+  const std::optional<uint64_t> hash = hash_on_disk(number);
+  if (!hash) return;  // the page on display was read, but the file changed since
+
+  const int64_t now = static_cast<int64_t>(h.settings.clock());
+  const int32_t day = vkhistory::local_day(static_cast<std::time_t>(now));
+  const bool right = vkhistory::is_right(marks, answer);
+  const Key key{number, *hash};
+
+  std::optional<vkhistory::MemoryState> before;
+  if (auto it = h.memory.find(key); it != h.memory.end()) {
+    const auto& m = it->second.memory;
+    before = vkhistory::MemoryState{m.difficulty, m.stability, m.day};
+  }
+  const vkhistory::MemoryState after = vkhistory::review(before, day, right);
+  const vkhistory::MemoryRow row{after.difficulty, after.stability, after.day};
+
+  const vkhistory::Attempt attempt{h.bank, number, *hash, marks, answer, now};
+  if (auto error = h.store->record_attempt(attempt, row)) {
+    give_up(*error);
+    return;
+  }
+  vkhistory::LatestResult& latest = h.latest[key];
+  latest = {number, *hash, right, now, latest.attempts + 1};
+  auto [entry, fresh] = h.memory.try_emplace(key, vkhistory::MemoryEntry{number, *hash, row, day});
+  if (!fresh) entry->second.memory = row;
+}
+
+std::optional<bool> latest_right(int16_t number, uint64_t record_hash) {
+  if (!ensure_open()) return std::nullopt;
+  const History& h = history();
+  const auto it = h.latest.find({number, record_hash});
+  if (it == h.latest.end()) return std::nullopt;
+  return it->second.right;
+}
+
+std::optional<KnownMemory> known_memory(int16_t number, uint64_t record_hash) {
+  if (!ensure_open()) return std::nullopt;
+  const History& h = history();
+  const auto it = h.memory.find({number, record_hash});
+  if (it == h.memory.end()) return std::nullopt;
+  const auto& m = it->second;
+  return KnownMemory{{m.memory.difficulty, m.memory.stability, m.memory.day}, m.first_day};
+}
+
+int32_t history_today() {
+  return vkhistory::today(history().settings.clock);
+}
+
+const std::optional<std::string>& study_history_failure() {
+  return history().failure;
+}
+
+void report_study_history(std::FILE* out) {
+  if (const auto& why = history().failure) {
+    std::fprintf(out, "vekstudy: study history not kept: %s\n", why->c_str());
+  }
+}

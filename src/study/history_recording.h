@@ -1,0 +1,48 @@
+// The study history of a run: every grade recorded with the question's new
+// memory state, and what the study modes read back. The store is opened at
+// its first use, after the first frame. A store that cannot be opened or
+// written never stops studying: the run goes on without history and says so
+// once after it ends.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "history/fsrs.h"
+#include "history/local_day.h"
+#include "history/store.h"
+
+struct StudyHistorySettings {
+  bool recording = false;  // off: grades are not written (the modes still read)
+  vkhistory::Clock clock = vkhistory::system_time;
+};
+
+// Starts a run's history afresh (nothing is opened yet); a run without a
+// call keeps none.
+void start_study_history(const StudyHistorySettings& settings);
+
+// Called by Get/Grade Question once its frame is on the screen: records the
+// grade of the marks on question `number`, whose record gave `answer`.
+void record_grade(int16_t number, const vkhistory::Marks& marks, int16_t answer);
+
+// The latest attempt at the question with this content; none when it was
+// never graded so (or there is no history).
+std::optional<bool> latest_right(int16_t number, uint64_t record_hash);
+
+// The question's memory state for this content and the day of its first grade.
+struct KnownMemory {
+  vkhistory::MemoryState state;
+  int32_t first_day;
+};
+std::optional<KnownMemory> known_memory(int16_t number, uint64_t record_hash);
+
+// Today's local day by the run's clock.
+int32_t history_today();
+
+// Why the history was not kept; none while all is well.
+const std::optional<std::string>& study_history_failure();
+
+// At the end of the run: the one line on `out` when the history was not kept.
+void report_study_history(std::FILE* out);

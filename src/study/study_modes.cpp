@@ -1,0 +1,206 @@
+// The study modes behind NEXT> and <PREV: each subject has an order of
+// candidates fixed for the run (bank order, a shuffled one, or the due list)
+// and a place in it; a step moves to the next candidate in that order that
+// still qualifies (of the subject, and missed when reviewing).
+#include "study/study_modes.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <numeric>
+#include <random>
+#include <vector>
+
+#include "bank/globals.h"
+#include "bank/search.h"
+#include "screens/control_window.h"
+#include "screens/question_page.h"
+#include "study/bank_scan.h"
+#include "study/history_recording.h"
+#include "study/navigation.h"
+
+namespace {
+
+// One subject's way through the bank.
+struct Lane {
+  std::vector<int16_t> order;
+  int at = -1;  // index of the question landed on; -1 before the first, order.size() past the last
+};
+
+struct Modes {
+  StudyModes options;
+  uint64_t seed = 0;
+  std::map<int16_t, Lane> lanes;      // by subject, made at its first step
+  std::map<int16_t, int> pending_at;  // < BOF or EOF > before the subject's lane exists
+};
+
+Modes& modes() {
+  static Modes m;
+  return m;
+}
+
+constexpr int kPastTheEnd = 1 << 30;
+
+// SplitMix64: spreads one seed into independent ones per subject.
+uint64_t mix(uint64_t x) {
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+
+// A uniform draw below n by rejection. The engine's output is fixed by the
+// standard, which std::shuffle's use of it is not, so the same seed gives
+// the same order with every standard library.
+uint64_t below(std::mt19937_64& engine, uint64_t n) {
+  const uint64_t limit = std::mt19937_64::max() - std::mt19937_64::max() % n;
+  uint64_t x;
+  do {
+    x = engine();
+  } while (x >= limit);
+  return x % n;
+}
+
+std::vector<int16_t> bank_order() {
+  std::vector<int16_t> order(kHighestQuestion);
+  std::iota(order.begin(), order.end(), int16_t{1});
+  return order;
+}
+
+std::vector<int16_t> shuffled_order(int16_t subject) {
+  std::vector<int16_t> order = bank_order();
+  std::mt19937_64 engine(mix(modes().seed ^ mix(static_cast<uint64_t>(subject))));
+  for (std::size_t i = order.size() - 1; i > 0; --i) {
+    std::swap(order[i], order[below(engine, i + 1)]);
+  }
+  return order;
+}
+
+std::vector<int16_t> due_list(int16_t subject, const BankScan& scan) {
+  std::vector<vkhistory::QuestionMemory> questions;
+  for (int16_t n = 1; n <= kHighestQuestion; ++n) {
+    const ScannedQuestion& q = scan[static_cast<std::size_t>(n)];
+    if (!q.present || q.subject != subject) continue;
+    vkhistory::QuestionMemory memory{n, std::nullopt, std::nullopt};
+    if (const auto known = known_memory(n, q.hash)) {
+      memory.state = known->state;
+      memory.first_graded_day = known->first_day;
+    }
+    questions.push_back(memory);
+  }
+  const StudyModes& o = modes().options;
+  return vkhistory::due_order(questions, history_today(), o.retention, o.new_limit);
+}
+
+Lane& lane_for(int16_t subject, const BankScan& scan) {
+  Modes& m = modes();
+  auto [it, fresh] = m.lanes.try_emplace(subject);
+  Lane& lane = it->second;
+  if (fresh) {
+    if (m.options.due) {
+      lane.order = due_list(subject, scan);
+    } else if (m.options.shuffle) {
+      lane.order = shuffled_order(subject);
+    } else {
+      lane.order = bank_order();
+    }
+    if (auto p = m.pending_at.find(subject); p != m.pending_at.end()) lane.at = p->second;
+  }
+  return lane;
+}
+
+bool qualifies(int16_t number, const BankScan& scan) {
+  const ScannedQuestion& q = scan[static_cast<std::size_t>(number)];
+  if (!q.present || q.subject != num1) return false;
+  if (modes().options.review) return latest_right(number, q.hash) == false;
+  return true;
+}
+
+void place_selected(int at) {
+  Modes& m = modes();
+  if (auto it = m.lanes.find(num1); it != m.lanes.end()) {
+    it->second.at = at;
+  } else {
+    m.pending_at[num1] = at;
+  }
+}
+
+}  // namespace
+
+std::optional<std::string> study_modes_error(const StudyModes& o) {
+  if (o.due && o.review) return "--due and --review cannot be used together";
+  if (o.due && o.shuffle) return "--due and --shuffle cannot be used together";
+  if (o.seed && !o.shuffle) return "--seed needs --shuffle";
+  if (!(o.retention >= vkhistory::kMinimumRetention &&
+        o.retention <= vkhistory::kMaximumRetention)) {
+    char text[96];
+    std::snprintf(text, sizeof text, "--retention: %g is not in the range %.2f to %.2f",
+                  o.retention, vkhistory::kMinimumRetention, vkhistory::kMaximumRetention);
+    return std::string(text);
+  }
+  if (o.new_limit < 0) return "--new: the number of new questions must be 0 or more";
+  return std::nullopt;
+}
+
+void set_study_modes(const StudyModes& options) {
+  Modes& m = modes();
+  m = Modes{};
+  m.options = options;
+  // Only a shuffled order needs a seed; an unseeded one differs every run.
+  if (options.shuffle) {
+    m.seed = options.seed ? *options.seed
+                          : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+  }
+}
+
+const StudyModes& study_modes() {
+  return modes().options;
+}
+
+bool study_mode_on() {
+  const StudyModes& o = modes().options;
+  return o.review || o.shuffle || o.due;
+}
+
+std::string study_mode_description() {
+  const StudyModes& o = modes().options;
+  if (o.due) return "due questions, then new ones";
+  if (o.review && o.shuffle) return "missed questions, shuffled";
+  if (o.review) return "missed questions only";
+  if (o.shuffle) return "all questions, shuffled";
+  return "";
+}
+
+void step_in_study_mode(bool forward, VCWIN control) {
+  vcAtSay(kSearchLineRow, kSearchLineCol, kSearchLineBlanks);
+  const BankScan scan = scan_bank();
+  Lane& lane = lane_for(num1, scan);
+  const int size = static_cast<int>(lane.order.size());
+  const int step = forward ? 1 : -1;
+  for (int i = std::clamp(lane.at, -1, size) + step; i >= 0 && i < size; i += step) {
+    const int16_t n = lane.order[static_cast<std::size_t>(i)];
+    if (!qualifies(n, scan)) continue;
+    lane.at = i;
+    record = n;
+    show_found();
+    SavedQuestionValue = record;
+    WriteToWindow(control);
+    return;
+  }
+  lane.at = forward ? size : -1;
+  show_not_found();
+  if (forward) {
+    NextQuestionError(control);
+  } else {
+    PrevQuestionError(control);
+  }
+  RedrawButtons1();
+}
+
+void study_mode_to_start() {
+  place_selected(-1);
+}
+
+void study_mode_to_end() {
+  place_selected(kPastTheEnd);
+}

@@ -1,0 +1,202 @@
+// The study history through the program: what a grade records, and that a
+// store that cannot be kept changes nothing on the screen and is reported
+// once after the run.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "history/bank_identity.h"
+#include "history/local_day.h"
+#include "history/record_hash.h"
+#include "history/store.h"
+#include "screens/program.h"
+#include "study/history_recording.h"
+#include "study/study_fixture.h"
+
+namespace vktest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::time_t kNow = 1'780'000'000;  // 2026-05-28
+
+FixtureQuestion Second() {
+  return {.number = 2, .subject = 1, .answer = 3, .text = "Which is third?"};
+}
+
+std::string history_file(const fs::path& state) {
+  return (state / "vekstudy" / "history.sqlite3").string();
+}
+
+// Every cell of the screen, glyph and attribute, for exact comparisons.
+std::string whole_screen() {
+  std::string cells;
+  for (int row = 0; row < 25; ++row) {
+    for (int col = 0; col < 80; ++col) {
+      const vk::Cell c = vk::screen_cell(row, col);
+      cells += static_cast<char>(c.ch);
+      cells += static_cast<char>(c.attr);
+    }
+  }
+  return cells;
+}
+
+class HistoryRecordingTest : public StudyTest {
+ protected:
+  void Record() {
+    start_study_history({.recording = true, .clock = [] { return kNow; }});
+  }
+  // NEXT> to question 2, choices 1 and 3 graded (3 is right: a wrong
+  // attempt), the explanation, the page again; `during` runs while the
+  // result is on the screen.
+  void GradeWrongly(const std::function<void()>& during = [] {}) {
+    Click(kNext);
+    Click(kChoice1);
+    Click(kChoice3);
+    Click(kGrade);
+    input().then(during);
+    input().key(' ');
+    input().key(' ');
+  }
+  void GradeRightly() {
+    Click(kChoice3);
+    Click(kGrade);
+    input().key(' ');
+  }
+};
+
+TEST_F(HistoryRecordingTest, AGradeIsRecordedWithItsFieldsAndTheMemoryState) {
+  bank({Second()});
+  const std::vector<unsigned char> before = bank_on_disk();
+  Record();
+  StartWithoutBank();
+  bool written_while_shown = false;
+  GradeWrongly([&] {
+    // The result is on the screen and the attempt already written.
+    auto store = vkhistory::HistoryStore::open(history_file(state_home()));
+    ASSERT_TRUE(store) << store.error();
+    auto count = store.value().attempt_count(vkhistory::bank_identity(dir() / "vekdata"));
+    written_while_shown = count && count.value() == 1;
+  });
+  GradeRightly();
+  Run();
+  EXPECT_TRUE(written_while_shown);
+
+  auto store = vkhistory::HistoryStore::open(history_file(state_home()));
+  ASSERT_TRUE(store) << store.error();
+  const std::string bank = vkhistory::bank_identity(dir() / "vekdata");
+  auto attempts = store.value().attempts(bank);
+  ASSERT_TRUE(attempts) << attempts.error();
+  const std::vector<unsigned char> bytes = record_bytes(Second());
+  const uint64_t hash = vkhistory::record_hash(bytes);
+  ASSERT_EQ(attempts.value().size(), 2u);
+  const vkhistory::Attempt& wrong = attempts.value()[0];
+  EXPECT_EQ(wrong.bank, bank);
+  EXPECT_EQ(wrong.number, 2);
+  EXPECT_EQ(wrong.record_hash, hash);
+  EXPECT_EQ(wrong.marks, (vkhistory::Marks{true, false, true, false}));
+  EXPECT_EQ(wrong.answer, 3);
+  EXPECT_EQ(wrong.time, kNow);
+  EXPECT_EQ(attempts.value()[1].marks, (vkhistory::Marks{false, false, true, false}));
+
+  // Again, then Good on the same day.
+  auto memory = store.value().memory(bank);
+  ASSERT_TRUE(memory && memory.value().size() == 1u);
+  const int32_t today = vkhistory::local_day(kNow);
+  const auto expected =
+      vkhistory::review(vkhistory::review(std::nullopt, today, false), today, true);
+  EXPECT_DOUBLE_EQ(memory.value()[0].memory.stability, expected.stability);
+  EXPECT_DOUBLE_EQ(memory.value()[0].memory.difficulty, expected.difficulty);
+  EXPECT_EQ(memory.value()[0].memory.day, today);
+  EXPECT_EQ(memory.value()[0].first_day, today);
+  auto latest = store.value().latest_results(bank);
+  ASSERT_TRUE(latest && latest.value().size() == 1u);
+  EXPECT_TRUE(latest.value()[0].right);
+
+  EXPECT_EQ(bank_on_disk(), before) << "the history changed the bank";
+  EXPECT_FALSE(study_history_failure());
+}
+
+TEST_F(HistoryRecordingTest, NothingIsRecordedWithoutRecording) {
+  Start({Second()});
+  GradeWrongly();
+  Run();
+  EXPECT_FALSE(fs::exists(state_home())) << "a store was made";
+}
+
+struct Unkeepable {
+  const char* name;
+  std::function<void(const fs::path& state)> arrange;
+  const char* reason;  // part of the reported line
+  bool permissions_matter = false;
+};
+
+void PrintTo(const Unkeepable& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const Unkeepable kUnkeepable[] = {
+    {"StateFolderIsAFile", [](const fs::path& state) { std::ofstream(state) << "not a folder"; },
+     "not a folder"},
+    {"NotADatabase",
+     [](const fs::path& state) {
+       fs::create_directories(state / "vekstudy");
+       std::ofstream(history_file(state)) << std::string(4096, 'x');
+     },
+     "not a database"},
+    {"FolderNotWritable",
+     [](const fs::path& state) {
+       fs::create_directories(state / "vekstudy");
+       ::chmod((state / "vekstudy").c_str(), 0500);
+     },
+     "history.sqlite3", true},
+};
+
+class UnkeepableHistory : public HistoryRecordingTest,
+                          public ::testing::WithParamInterface<Unkeepable> {};
+
+TEST_P(UnkeepableHistory, LeavesTheScreenAsWithoutHistoryAndSaysSoOnceAtTheEnd) {
+  const Unkeepable& c = GetParam();
+  if (c.permissions_matter && ::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  bank({Second()});
+
+  // The same round without history, then with the broken store.
+  std::vector<std::string> plain, broken;
+  const auto round = [&](std::vector<std::string>& screens) {
+    reset_globals();
+    input();
+    GradeWrongly([&] { screens.push_back(whole_screen()); });
+    GradeRightly();
+    input().then([&] { screens.push_back(whole_screen()); });
+    run_program();
+  };
+  start_study_history({});
+  round(plain);
+
+  c.arrange(state_home());
+  Record();
+  testing::internal::CaptureStderr();
+  round(broken);
+  const std::string err = testing::internal::GetCapturedStderr();
+  ::chmod((state_home() / "vekstudy").c_str(), 0700);
+
+  ASSERT_EQ(plain.size(), 2u);
+  EXPECT_EQ(broken, plain);
+  EXPECT_EQ(err.rfind("vekstudy: study history not kept: ", 0), 0u) << err;
+  EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, UnkeepableHistory, ::testing::ValuesIn(kUnkeepable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vktest
