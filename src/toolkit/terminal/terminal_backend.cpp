@@ -78,6 +78,27 @@ void define_common_keys() {
   }
 }
 
+const char* capability(const char* name) {
+  char* value = tigetstr(name);
+  return value == nullptr || value == reinterpret_cast<char*>(-1) ? nullptr : value;
+}
+
+// A padding mark ($<50>) is for curses' output routine, not for the terminal.
+std::string without_padding(const char* capability) {
+  std::string out;
+  for (const char* p = capability; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* close = std::strchr(p, '>');
+      if (close != nullptr) {
+        p = close;
+        continue;
+      }
+    }
+    out.push_back(*p);
+  }
+  return out;
+}
+
 }  // namespace
 
 TerminalBackend::~TerminalBackend() {
@@ -99,6 +120,10 @@ std::optional<std::string> TerminalBackend::start() {
     const char* name = std::getenv("TERM");
     return std::string("cannot use the terminal (TERM=") + (name ? name : "") + ")";
   }
+  // Until curses has once left and taken the screen again it flushes its
+  // output at every cursor jump; taken again, a frame goes out in one piece.
+  endwin();
+  refresh();
   // A stop leaves curses mode for a while; the next refresh takes it again.
   modes_.entered(
       [this] {
@@ -123,11 +148,12 @@ void TerminalBackend::set_up_terminal() {
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
   define_common_keys();
 
+  alt_screen_ = capability("smcup") != nullptr;
+  const char* clear = capability("clear");
+  clear_sequence_ = clear != nullptr ? without_padding(clear) : std::string();
+
   mono_ = no_color_requested() || !has_colors();
-  if (!mono_) {
-    start_color();
-    colors_ = COLORS >= 16 && COLOR_PAIRS > 128 ? 16 : 8;
-  }
+  if (!mono_) set_up_colors();
 
   mouse_ = mousemask(kMouseMask, nullptr) != 0 && has_mouse();
   mouseinterval(0);  // no click timer: a press is answered at once
@@ -136,8 +162,7 @@ void TerminalBackend::set_up_terminal() {
   // Back from a stop, the next frame sets the cursor.
   modes_.entered([] { curs_set(1); }, [] { curs_set(1); });
 
-  erase();
-  refresh();
+  refresh();  // out before the mode below, which bypasses curses
   if (mouse_) {
     write_tty(kAnyMotionOn);
     const auto off = [] { write_tty(kAnyMotionOff); };
@@ -147,9 +172,16 @@ void TerminalBackend::set_up_terminal() {
     });
   }
 
-  fits_ = fits();
+  place_ = term::place(LINES, COLS);
   full_next_ = true;
-  if (!fits_) show_size_notice();
+  clear_next_ = false;  // curses has just cleared it
+  if (!place_.fits) show_size_notice();
+}
+
+void TerminalBackend::set_up_colors() {
+  start_color();
+  use_default_colors();  // pair 0, the margin around the screen: the terminal's own
+  colors_ = COLORS >= 16 && COLOR_PAIRS > 128 ? 16 : 8;
 }
 
 void TerminalBackend::stop() {
@@ -164,21 +196,17 @@ void TerminalBackend::stop() {
   std::fflush(stdout);
 }
 
-bool TerminalBackend::fits() const {
-  return LINES >= kScreenRows && COLS >= kScreenCols;
-}
-
 void TerminalBackend::show_size_notice() {
-  const std::string need = "vekstudy needs 80x25;";
-  const std::string have = "this terminal is " + std::to_string(COLS) + "x" + std::to_string(LINES);
+  const std::string notice = term::size_notice(LINES, COLS);
   erase();
   clearok(curscr, TRUE);  // after a resize curses' idea of the screen is not to be trusted
   attrset(A_NORMAL);
-  if (COLS >= static_cast<int>(need.size() + 1 + have.size())) {
-    mvaddnstr(0, 0, (need + " " + have).c_str(), COLS);
+  const auto split = notice.find("; ");
+  if (COLS >= static_cast<int>(notice.size()) || split == std::string::npos) {
+    mvaddnstr(0, 0, notice.c_str(), COLS);
   } else {
-    mvaddnstr(0, 0, need.c_str(), COLS);
-    if (LINES > 1) mvaddnstr(1, 0, have.c_str(), COLS);
+    mvaddnstr(0, 0, notice.substr(0, split + 1).c_str(), COLS);
+    if (LINES > 1) mvaddnstr(1, 0, notice.substr(split + 2).c_str(), COLS);
   }
   curs_set(0);
   refresh();
@@ -196,6 +224,8 @@ short TerminalBackend::color_pair(int fg, int bg) {
 }
 
 void TerminalBackend::draw_cell(int row, int col, Cell cell) {
+  const auto at = place_.terminal_row(row);
+  if (!at) return;  // the row given up at 24 rows
   attr_t attrs = A_NORMAL;
   short pair = 0;
   uint8_t ch = cell.ch;
@@ -213,30 +243,38 @@ void TerminalBackend::draw_cell(int row, int col, Cell cell) {
     if (style.blink) attrs |= A_BLINK;
   }
 
+  const int y = *at, x = place_.left + col;
   if (utf8_) {
     // Every byte is shown as its glyph: bank texts never reach the terminal raw.
     const wchar_t text[2] = {static_cast<wchar_t>(cp437_to_unicode(ch)), L'\0'};
     cchar_t cc;
     setcchar(&cc, text, attrs, pair, nullptr);
-    mvadd_wch(row, col, &cc);
+    mvadd_wch(y, x, &cc);
   } else {
     const auto glyph = term::fallback_glyph(ch);
     chtype c = glyph.line_drawing ? NCURSES_ACS(glyph.ch) : static_cast<unsigned char>(glyph.ch);
     if (c == 0) c = static_cast<unsigned char>(glyph.ascii);
-    mvaddch(row, col, c | attrs | COLOR_PAIR(pair));
+    mvaddch(y, x, c | attrs | COLOR_PAIR(pair));
   }
 }
 
 void TerminalBackend::draw_row(const Frame& frame, int row, int first, int last) {
-  for (int col = first; col <= last; ++col) draw_cell(row, col, frame.at(row, col));
+  if (mono_) {
+    for (int col = first; col <= last; ++col) draw_cell(row, col, frame.at(row, col));
+    return;
+  }
+  const auto attrs = term::drawn_attrs(&frame.at(row, 0));
+  for (int col = first; col <= last; ++col)
+    draw_cell(row, col, Cell{frame.at(row, col).ch, attrs[col]});
 }
 
 void TerminalBackend::show_cursor(const Frame& frame) {
   const bool inside = frame.cursor_row >= 0 && frame.cursor_row < kScreenRows &&
                       frame.cursor_col >= 0 && frame.cursor_col < kScreenCols;
-  if (frame.cursor_visible && inside) {
+  const auto row = inside ? place_.terminal_row(frame.cursor_row) : std::nullopt;
+  if (frame.cursor_visible && row) {
     curs_set(1);
-    move(frame.cursor_row, frame.cursor_col);
+    move(*row, place_.left + frame.cursor_col);
   } else {
     curs_set(0);
   }
@@ -244,11 +282,14 @@ void TerminalBackend::show_cursor(const Frame& frame) {
 
 void TerminalBackend::present(const Frame& frame, bool force_full) {
   wanted_ = frame;
-  if (!started_ || !fits_) return;
+  if (!started_ || !place_.fits) return;
   const bool full = full_next_ || (force_full && !fresh_);
   fresh_ = false;
   if (full) {
-    clearok(curscr, TRUE);
+    // The margin blank in the terminal's colours, the screen cell by cell.
+    attrset(A_NORMAL);
+    erase();
+    if (clear_next_ || force_full) clearok(curscr, TRUE);
     for (int row = 0; row < kScreenRows; ++row) draw_row(frame, row, 0, kScreenCols - 1);
   } else {
     for (int row = 0; row < kScreenRows; ++row) {
@@ -260,10 +301,19 @@ void TerminalBackend::present(const Frame& frame, bool force_full) {
   refresh();
   shown_ = frame;
   full_next_ = false;
+  clear_next_ = false;
 }
 
 void TerminalBackend::clear_screen() {
-  if (!started_) return;
+  if (!started_) {
+    // The run is over. Where the program had the alternate screen, leaving
+    // it was the way out; otherwise its last screen is still there.
+    if (!alt_screen_ && !clear_sequence_.empty()) {
+      write_tty(clear_sequence_.c_str());
+      alt_screen_ = true;  // once
+    }
+    return;
+  }
   attrset(A_NORMAL);
   erase();
   refresh();
@@ -274,15 +324,15 @@ bool TerminalBackend::on_resize() {
   struct winsize size {};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
     resize_term(size.ws_row, size.ws_col);
-  if (!fits()) {
-    fits_ = false;
+  place_ = term::place(LINES, COLS);
+  if (!place_.fits) {
     show_size_notice();
     return false;
   }
-  fits_ = true;
-  // Draw the last frame at once; the Redraw event that follows then finds it
-  // fresh and does not send it a second time.
-  erase();
+  // Centred again and drawn whole at once; the Redraw event that follows then
+  // finds it fresh and does not send it a second time.
+  full_next_ = true;
+  clear_next_ = true;
   present(wanted_, true);
   fresh_ = true;
   return true;
@@ -298,21 +348,32 @@ void TerminalBackend::suspend() {
   full_next_ = true;
 }
 
+void TerminalBackend::feed_mouse(term::MouseReport report, int terminal_row, int terminal_col) {
+  // Through the placement; the margin is outside the screen and reaches nothing.
+  const auto cell = place_.screen_cell(terminal_row, terminal_col);
+  const int row = cell ? cell->row : -1, col = cell ? cell->col : -1;
+  if (auto e = mouse_tracker_.feed(report, row, col, now_ms())) pending_.push_back(*e);
+}
+
 void TerminalBackend::on_mouse() {
   MEVENT event;
   if (getmouse(&event) != OK) return;
   const bool pressed = (event.bstate & BUTTON1_PRESSED) != 0;
   const bool released = (event.bstate & BUTTON1_RELEASED) != 0;
   const bool moved = (event.bstate & REPORT_MOUSE_POSITION) != 0;
-  for (const Event& e :
-       mouse_tracker_.feed_report(pressed, released, moved, event.y, event.x, now_ms())) {
-    if (fits_) pending_.push_back(e);
+  const auto cell = place_.screen_cell(event.y, event.x);
+  const int row = cell ? cell->row : -1, col = cell ? cell->col : -1;
+  for (const Event& e : mouse_tracker_.feed_report(pressed, released, moved, row, col, now_ms())) {
+    if (place_.fits) pending_.push_back(e);
   }
   // The wheel has no meaning on this screen; its reports are taken and dropped.
 }
 
 void TerminalBackend::read_input() {
   bool first = true;
+  const auto flush_keys = [this] {
+    for (int key : keys_.flush()) pending_.push_back(Event{Event::Type::Key, key});
+  };
   for (;;) {
     wint_t ch = 0;
     const int result = wget_wch(stdscr, &ch);
@@ -323,7 +384,7 @@ void TerminalBackend::read_input() {
     first = false;
     const bool key_code = result == KEY_CODE_YES;
     if (key_code && (ch == KEY_MOUSE || ch == KEY_RESIZE)) {
-      if (auto esc = keys_.flush()) pending_.push_back(Event{Event::Type::Key, *esc});
+      flush_keys();
       if (ch == KEY_MOUSE) {
         on_mouse();
       } else if (on_resize()) {
@@ -333,8 +394,9 @@ void TerminalBackend::read_input() {
     }
     for (int key : keys_.feed(static_cast<int>(ch), key_code))
       pending_.push_back(Event{Event::Type::Key, key});
+    if (auto m = keys_.take_mouse(); m && place_.fits) feed_mouse(m->report, m->row, m->col);
   }
-  if (auto esc = keys_.flush()) pending_.push_back(Event{Event::Type::Key, *esc});
+  flush_keys();
 }
 
 std::optional<Event> TerminalBackend::wait_event() {

@@ -11,6 +11,7 @@
 #include "toolkit/backend.h"
 #include "toolkit/terminal/keys.h"
 #include "toolkit/terminal/mouse.h"
+#include "toolkit/terminal/placement.h"
 #include "toolkit/terminal/terminal_modes.h"
 
 struct screen;  // ncurses' SCREEN
@@ -33,11 +34,12 @@ class TerminalBackend final : public Backend {
 
  private:
   void set_up_terminal();
+  void set_up_colors();
   void read_input();
   void on_mouse();
+  void feed_mouse(term::MouseReport report, int terminal_row, int terminal_col);
   bool on_resize();  // true when the screen fits and was drawn whole again
   void suspend();
-  bool fits() const;
   void show_size_notice();
   void draw_row(const Frame& frame, int row, int first, int last);
   void draw_cell(int row, int col, Cell cell);
@@ -50,9 +52,14 @@ class TerminalBackend final : public Backend {
   bool utf8_ = true;
   bool mouse_ = false;
   int colors_ = 8;
-  bool fits_ = true;
-  bool full_next_ = true;  // the terminal does not show shown_: repaint whole
-  bool fresh_ = false;     // just drawn whole by the back end itself
+  term::Placement place_ = term::place(kScreenRows, kScreenCols);
+  bool full_next_ = true;   // the terminal does not show shown_: repaint whole
+  bool clear_next_ = true;  // what the terminal shows is not known: clear first
+  // Without an alternate screen the program's last screen would stay under
+  // the shell's prompt; the clear at the end of the run removes it.
+  bool alt_screen_ = true;
+  std::string clear_sequence_;
+  bool fresh_ = false;  // just drawn whole by the back end itself
   bool terminated_ = false;
   int empty_reads_ = 0;
   Frame wanted_{};  // the last frame asked for

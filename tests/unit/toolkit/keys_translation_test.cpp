@@ -79,7 +79,7 @@ std::vector<int> decode(std::initializer_list<Input> inputs) {
   for (const auto& in : inputs) {
     for (int k : decoder.feed(in.code, in.key_code)) keys.push_back(k);
   }
-  if (auto k = decoder.flush()) keys.push_back(*k);
+  for (int k : decoder.flush()) keys.push_back(k);
   return keys;
 }
 
@@ -98,10 +98,10 @@ TEST(KeyDecoder, EscapeFollowedAtOnceIsAltOtherwiseItself) {
 TEST(KeyDecoder, AHeldEscapeEndsWithTheBatch) {
   KeyDecoder decoder;
   EXPECT_TRUE(decoder.feed(27, false).empty());
-  EXPECT_EQ(decoder.flush(), 0x1B);
+  EXPECT_EQ(decoder.flush(), std::vector<int>{0x1B});
   // The next batch starts afresh: a letter alone is the letter.
   EXPECT_EQ(decoder.feed('r', false), std::vector<int>{'r'});
-  EXPECT_EQ(decoder.flush(), std::nullopt);
+  EXPECT_TRUE(decoder.flush().empty());
 }
 
 }  // namespace
