@@ -231,6 +231,40 @@ e2e_assert_sgr() {
   done
 }
 
+# e2e_colours_at ROW TEXT: the foreground and background colour codes in
+# effect at the first TEXT on row ROW (0-based), as "FG BG" (39 and 49 for the
+# terminal's own). Unlike e2e_sgr_before it does not depend on where tmux
+# chose to put the change.
+e2e_colours_at() {
+  local line before fg=39 bg=49 esc=$'\e' params p i
+  line="$(e2e_screen_ansi | sed -n "$(($1 + 1))p")"
+  [[ "$line" == *"$2"* ]] || return 1
+  before="${line%%"$2"*}"
+  while [[ "$before" =~ ${esc}\[([0-9\;]*)m ]]; do
+    IFS=';' read -ra params <<<"${BASH_REMATCH[1]}"
+    ((${#params[@]})) || params=(0)
+    for ((i = 0; i < ${#params[@]}; i++)); do
+      p="${params[$i]:-0}"
+      if ((p == 0)); then fg=39 bg=49
+      elif ((p == 38 || p == 48)); then
+        [[ "$p" == 38 ]] && fg="38;5;${params[$((i + 2))]}" || bg="48;5;${params[$((i + 2))]}"
+        i=$((i + 2))
+      elif (((p >= 30 && p <= 37) || (p >= 90 && p <= 97) || p == 39)); then fg="$p"
+      elif (((p >= 40 && p <= 47) || (p >= 100 && p <= 107) || p == 49)); then bg="$p"
+      fi
+    done
+    before="${before#*"${BASH_REMATCH[0]}"}"
+  done
+  echo "$fg $bg"
+}
+
+# e2e_assert_colours ROW TEXT FG BG: TEXT on row ROW shows in these colours.
+e2e_assert_colours() {
+  local got
+  got="$(e2e_colours_at "$1" "$2")" || e2e_fail "row $1 does not show '$2'"
+  [[ "$got" == "$3 $4" ]] || e2e_fail "row $1: '$2' in colours $got, not $3 $4"
+}
+
 # --- vekstudy on the sample bank ----------------------------------------------
 
 # e2e_sample_dir: a directory in the scratch directory with a copy of the

@@ -95,12 +95,20 @@ std::vector<int> KeyDecoder::feed(int code, bool key_code) {
       out.push_back(key::kEsc);
       break;
     case State::Csi:
-      if (!key_code && code >= 0x20 && code <= 0x3F && params_.size() < kMaxParams) {
-        params_.push_back(static_cast<char>(code));
+    case State::Skip:
+      if (!key_code && code >= 0x20 && code <= 0x3F) {
+        if (params_.size() < kMaxParams)
+          params_.push_back(static_cast<char>(code));
+        else
+          state_ = State::Skip;  // too long to mean anything: read to its end and drop
         return out;
       }
+      if (!key_code && code >= 0x40 && code <= 0x7E) {
+        const bool skip = state_ == State::Skip;
+        state_ = State::Plain;
+        return skip ? out : finish_csi(code);
+      }
       state_ = State::Plain;
-      if (!key_code && code >= 0x40 && code <= 0x7E) return finish_csi(code);
       break;  // cut short: dropped, and this input read on its own
     case State::X10:
       if (key_code) {

@@ -48,7 +48,7 @@ class KeyDecoder {
   std::vector<int> flush();
 
  private:
-  enum class State { Plain, Esc, Csi, X10 };
+  enum class State { Plain, Esc, Csi, Skip, X10 };
   std::vector<int> finish_csi(int final_byte);
   void mouse_report(int button, int col, int row, bool release);
 

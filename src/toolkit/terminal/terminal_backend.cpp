@@ -210,7 +210,7 @@ void TerminalBackend::show_size_notice() {
   }
   curs_set(0);
   refresh();
-  full_next_ = true;
+  full_next_ = clear_next_ = true;
 }
 
 short TerminalBackend::color_pair(int fg, int bg) {
@@ -281,15 +281,23 @@ void TerminalBackend::show_cursor(const Frame& frame) {
 }
 
 void TerminalBackend::present(const Frame& frame, bool force_full) {
+  // Held back until the next wait for input (or a flush): what the program
+  // draws while it handles one event reaches the terminal as one frame.
   wanted_ = frame;
-  if (!started_ || !place_.fits) return;
-  const bool full = full_next_ || (force_full && !fresh_);
+  if (force_full && !fresh_) full_next_ = clear_next_ = true;
   fresh_ = false;
-  if (full) {
+  unsent_ = true;
+}
+
+void TerminalBackend::flush() {
+  if (!started_ || !unsent_ || !place_.fits) return;
+  unsent_ = false;
+  const Frame& frame = wanted_;
+  if (full_next_) {
     // The margin blank in the terminal's colours, the screen cell by cell.
     attrset(A_NORMAL);
     erase();
-    if (clear_next_ || force_full) clearok(curscr, TRUE);
+    if (clear_next_) clearok(curscr, TRUE);
     for (int row = 0; row < kScreenRows; ++row) draw_row(frame, row, 0, kScreenCols - 1);
   } else {
     for (int row = 0; row < kScreenRows; ++row) {
@@ -333,7 +341,8 @@ bool TerminalBackend::on_resize() {
   // finds it fresh and does not send it a second time.
   full_next_ = true;
   clear_next_ = true;
-  present(wanted_, true);
+  unsent_ = true;
+  flush();
   fresh_ = true;
   return true;
 }
@@ -345,7 +354,7 @@ void TerminalBackend::suspend() {
   modes_.resume_all();
   keys_ = {};
   mouse_tracker_ = {};
-  full_next_ = true;
+  full_next_ = clear_next_ = true;
 }
 
 void TerminalBackend::feed_mouse(term::MouseReport report, int terminal_row, int terminal_col) {
@@ -423,6 +432,7 @@ std::optional<Event> TerminalBackend::wait_event() {
       continue;
     }
 
+    flush();  // everything the events so far drew, as one frame, before waiting
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {term::signal_wake_fd(), POLLIN, 0}};
     const int n = poll(fds, 2, -1);
     if (n < 0) {

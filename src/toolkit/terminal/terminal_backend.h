@@ -29,6 +29,7 @@ class TerminalBackend final : public Backend {
   void stop() override;
   bool monochrome() const override { return mono_; }
   void present(const Frame& frame, bool force_full) override;
+  void flush() override;
   std::optional<Event> wait_event() override;
   void clear_screen() override;
 
@@ -59,7 +60,8 @@ class TerminalBackend final : public Backend {
   // the shell's prompt; the clear at the end of the run removes it.
   bool alt_screen_ = true;
   std::string clear_sequence_;
-  bool fresh_ = false;  // just drawn whole by the back end itself
+  bool fresh_ = false;   // just drawn whole by the back end itself
+  bool unsent_ = false;  // wanted_ is not on the terminal yet
   bool terminated_ = false;
   int empty_reads_ = 0;
   Frame wanted_{};  // the last frame asked for
