@@ -55,8 +55,9 @@ e2e_pass() {
   exit 0
 }
 
-# e2e_start [-e VAR=VALUE]... DIR COMMAND [ARGS...]
-# Starts the server and one 80x25 session running COMMAND in DIR, with a clean
+# e2e_start [-s COLSxROWS] [-e VAR=VALUE]... DIR COMMAND [ARGS...]
+# Starts the server and one session (80x25 unless -s says otherwise) running
+# COMMAND in DIR, with a clean
 # environment: PATH, HOME, LANG=C.UTF-8, TERM from tmux (xterm-256color), and
 # the -e variables. A small shell waits for the command and keeps the pane
 # open afterwards, so the terminal state it left can still be read (tmux hides
@@ -65,8 +66,13 @@ e2e_pass() {
 e2e_start() {
   e2e_tmux kill-server >/dev/null 2>&1 || true
   local -a extra=()
-  while [[ "${1:-}" == "-e" ]]; do
-    extra+=("$2")
+  local cols=80 rows=25
+  while [[ "${1:-}" == "-e" || "${1:-}" == "-s" ]]; do
+    if [[ "$1" == "-s" ]]; then
+      cols="${2%x*}" rows="${2#*x}"
+    else
+      extra+=("$2")
+    fi
     shift 2
   done
   local dir="$1"
@@ -76,14 +82,14 @@ e2e_start() {
   E2E_STATUS_FILE="$tmp/exit-status"
   rm -f "$E2E_STATUS_FILE"
   printf '%s\n' "set -g default-terminal xterm-256color" "set -g remain-on-exit on" \
-    "set -g status off" "set -g default-size 80x25" "set -g history-limit 100" >"$tmp/tmux.conf"
+    "set -g status off" "set -g default-size ${cols}x${rows}" "set -g history-limit 100" >"$tmp/tmux.conf"
   local cmd word
   cmd='env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$HOME" LANG=C.UTF-8 TERM="$TERM"'
   for word in "${extra[@]}" "$@"; do
     cmd+=" $(printf '%q' "$word")"
   done
   cmd+="; echo \$? >$(printf '%q' "$E2E_STATUS_FILE"); exec sleep 100000"
-  e2e_tmux -f "$tmp/tmux.conf" new-session -d -s e2e -x 80 -y 25 -c "$dir" "$cmd" ||
+  e2e_tmux -f "$tmp/tmux.conf" new-session -d -s e2e -x "$cols" -y "$rows" -c "$dir" "$cmd" ||
     e2e_fail "cannot start tmux"
 }
 

@@ -58,7 +58,8 @@ bool no_color_requested() {
 
 // Terminals and multiplexers disagree on Home, End and the function keys,
 // and TERM does not always name the one in front of us. The usual variants
-// are taught to curses, each only where the terminal description has none,
+// are taught to curses, each only where the terminal description has no key
+// of curses' own for it,
 // so an unknown Home never arrives as Esc (which would end the program).
 void define_common_keys() {
   struct Variant {
@@ -74,7 +75,10 @@ void define_common_keys() {
       {"\033OA", KEY_UP},    {"\033OB", KEY_DOWN},  {"\033OC", KEY_RIGHT},  {"\033OD", KEY_LEFT},
   };
   for (const auto& v : kVariants) {
-    if (key_defined(v.seq) == 0) define_key(v.seq, v.key);
+    // Also where the description names it under an extended name curses
+    // reports as a code of its own (TERM=linux: Esc [ Z as kcbt2).
+    const int now = key_defined(v.seq);
+    if (now == 0 || now > KEY_MAX) define_key(v.seq, v.key);
   }
 }
 
@@ -120,10 +124,6 @@ std::optional<std::string> TerminalBackend::start() {
     const char* name = std::getenv("TERM");
     return std::string("cannot use the terminal (TERM=") + (name ? name : "") + ")";
   }
-  // Until curses has once left and taken the screen again it flushes its
-  // output at every cursor jump; taken again, a frame goes out in one piece.
-  endwin();
-  refresh();
   // A stop leaves curses mode for a while; the next refresh takes it again.
   modes_.entered(
       [this] {
@@ -138,6 +138,14 @@ std::optional<std::string> TerminalBackend::start() {
 }
 
 void TerminalBackend::set_up_terminal() {
+  mono_ = no_color_requested() || !has_colors();
+  if (!mono_) set_up_colors();
+
+  // Curses 6.4 writes out at every cursor jump until it has once left the
+  // screen and taken it again; an endwin() and refresh() here would make a
+  // frame one write, but costs more bytes (leaving and entering the
+  // alternate screen, the keypad and colour resets) than the writes it saves.
+
   cbreak();  // keeps ISIG: Ctrl-C and Ctrl-Z stay signals
   noecho();
   nonl();
@@ -152,9 +160,6 @@ void TerminalBackend::set_up_terminal() {
   const char* clear = capability("clear");
   clear_sequence_ = clear != nullptr ? without_padding(clear) : std::string();
 
-  mono_ = no_color_requested() || !has_colors();
-  if (!mono_) set_up_colors();
-
   mouse_ = mousemask(kMouseMask, nullptr) != 0 && has_mouse();
   mouseinterval(0);  // no click timer: a press is answered at once
 
@@ -162,9 +167,10 @@ void TerminalBackend::set_up_terminal() {
   // Back from a stop, the next frame sets the cursor.
   modes_.entered([] { curs_set(1); }, [] { curs_set(1); });
 
-  refresh();  // out before the mode below, which bypasses curses
   if (mouse_) {
-    write_tty(kAnyMotionOn);
+    // After curses' own mouse set-up has gone out (the last tracking mode set
+    // wins): right after the first frame.
+    motion_pending_ = true;
     const auto off = [] { write_tty(kAnyMotionOff); };
     modes_.entered(off, off, [] {
       mousemask(kMouseMask, nullptr);
@@ -272,7 +278,10 @@ void TerminalBackend::show_cursor(const Frame& frame) {
   const bool inside = frame.cursor_row >= 0 && frame.cursor_row < kScreenRows &&
                       frame.cursor_col >= 0 && frame.cursor_col < kScreenCols;
   const auto row = inside ? place_.terminal_row(frame.cursor_row) : std::nullopt;
-  if (frame.cursor_visible && row) {
+  const bool visible = frame.cursor_visible && row;
+  // A hidden cursor is left wherever drawing ended: no move for nothing.
+  leaveok(stdscr, visible ? FALSE : TRUE);
+  if (visible) {
     curs_set(1);
     move(*row, place_.left + frame.cursor_col);
   } else {
@@ -307,6 +316,10 @@ void TerminalBackend::flush() {
   }
   show_cursor(frame);
   refresh();
+  if (motion_pending_) {
+    write_tty(kAnyMotionOn);
+    motion_pending_ = false;
+  }
   shown_ = frame;
   full_next_ = false;
   clear_next_ = false;

@@ -52,6 +52,7 @@ class TerminalBackend final : public Backend {
   bool mono_ = false;
   bool utf8_ = true;
   bool mouse_ = false;
+  bool motion_pending_ = false;  // any-motion reporting still to be turned on
   int colors_ = 8;
   term::Placement place_ = term::place(kScreenRows, kScreenCols);
   bool full_next_ = true;   // the terminal does not show shown_: repaint whole
