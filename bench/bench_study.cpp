@@ -1,6 +1,7 @@
 // The study session's costs, headless, on a bank in a temporary directory:
 // the worst NEXT> (a subject without questions: 305 probes, each opening the
-// bank, and the section count over 306 records) and one grading.
+// bank, and the section count over 306 records), a NEXT> pressed with the
+// mouse that finds the next question one record away, and one grading.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -68,6 +69,24 @@ void BM_NextWithoutQuestions(benchmark::State& state) {
   vcEnd();
 }
 BENCHMARK(BM_NextWithoutQuestions)->Unit(benchmark::kMillisecond);
+
+void BM_NextOneRecordAway(benchmark::State& state) {
+  BankDir dir(Bank(1));  // every record in the selected subject
+  vk::HeadlessBackend& input = StartProgram();
+  const int presents = input.present_count();
+  for (auto _ : state) {
+    record = 1;
+    input.click(8, 17);  // " NEXT> "
+    vcProcessEvents();
+  }
+  if (record != 2) state.SkipWithError("NEXT> did not land on question 2");
+  // Screen updates per press: the press, the release, and "Searching..." shown
+  // before the search.
+  state.counters["presents"] =
+      benchmark::Counter(input.present_count() - presents, benchmark::Counter::kAvgIterations);
+  vcEnd();
+}
+BENCHMARK(BM_NextOneRecordAway)->Unit(benchmark::kMicrosecond);
 
 void BM_GradeRightAnswer(benchmark::State& state) {
   BankDir dir(Bank(1));

@@ -50,6 +50,11 @@ class Backend {
   // input has ended for good (a headless script used up).
   virtual std::optional<Event> wait_event() = 0;
 
+  // Put what was presented onto the terminal now. A back end may hold a
+  // present back until it next waits for input; this is for a text that
+  // must be seen before work goes on.
+  virtual void flush() {}
+
   // Blank the terminal (the library's clrscr).
   virtual void clear_screen() {}
 };

@@ -116,8 +116,31 @@ const Frame& composed_frame() {
 }
 
 void present_frame(bool force_full) {
+  toolkit().update_wanted = false;
   const Frame& f = composed_frame();
   if (Backend* b = backend()) b->present(f, force_full);
+}
+
+void update_screen() {
+  Toolkit& t = toolkit();
+  if (t.batching > 0)
+    t.update_wanted = true;
+  else
+    present_frame(false);
+}
+
+void show_now() {
+  present_frame(false);
+  if (Backend* b = backend()) b->flush();
+}
+
+UpdateBatch::UpdateBatch() {
+  ++toolkit().batching;
+}
+
+UpdateBatch::~UpdateBatch() {
+  Toolkit& t = toolkit();
+  if (--t.batching == 0 && t.update_wanted) present_frame(false);
 }
 
 }  // namespace vk

@@ -133,6 +133,7 @@ using vk::toolkit;
 int vcProcessEvents() {
   vk::Toolkit& t = toolkit();
   t.quit = false;
+  const vk::UpdateBatch batch;  // one present per input event, before the next wait
   while (!t.terminated) {
     vk::free_closed_windows();
     while (!t.queue.empty()) {

@@ -1,5 +1,7 @@
 #include "toolkit/form.h"
 
+#include "toolkit/compose.h"
+
 #include "toolkit/toolkit_state.h"
 #include "toolkit/vc.h"
 #include "toolkit/window_stack.h"
@@ -50,7 +52,9 @@ Object* add_object(Window* window, std::unique_ptr<Object> object, VcHandler han
 
 void show_status_of(const Object* object) {
   if (toolkit().status == nullptr || object == nullptr) return;
-  vcStatSay(object->status, toolkit().status->text_attr());
+  // With the rest of the screen: a focus change is no notice before work.
+  set_status_text(object->status, toolkit().status->text_attr());
+  update_screen();
 }
 
 int focus_object(Object* obj, bool force) {

@@ -38,5 +38,7 @@ int group_start(const Window* window, int i);
 
 // The status line shows the object's status text (blank without one).
 void show_status_of(const Object* object);
+// Writes the status line's text (attribute -1: its own); false without one.
+bool set_status_text(std::string_view text, int attr);
 
 }  // namespace vk

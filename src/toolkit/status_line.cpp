@@ -1,4 +1,5 @@
 // The status line: a borderless window whose one row shows status texts.
+#include "toolkit/compose.h"
 #include "toolkit/form.h"
 #include "toolkit/toolkit_state.h"
 #include "toolkit/vc.h"
@@ -17,13 +18,22 @@ VCWIN vcStatOpen(int top, int left, int bottom, int right, std::string_view titl
   return win;
 }
 
-int vcStatSay(std::string_view text, int attr) {
-  vk::Window* w = vk::toolkit().status;
-  if (w == nullptr) return -1;
+namespace vk {
+
+bool set_status_text(std::string_view text, int attr) {
+  Window* w = toolkit().status;
+  if (w == nullptr) return false;
   const uint8_t blank = w->text_attr();
   for (int c = 0; c < w->buf_cols; ++c) w->put(w->text_row, c, ' ', blank);
   w->put_text(w->text_row, w->text_col, text, attr < 0 ? blank : static_cast<uint8_t>(attr));
-  // Shown at once: a long search writes its notice before it starts.
-  vcUpdateVIO();
+  return true;
+}
+
+}  // namespace vk
+
+int vcStatSay(std::string_view text, int attr) {
+  if (!vk::set_status_text(text, attr)) return -1;
+  // On the terminal at once: a long search writes its notice before it starts.
+  vk::show_now();
   return 0;
 }

@@ -40,6 +40,10 @@ struct Toolkit {
   bool terminated = false;  // a Terminate event was seen: every wait ends
   bool quit = false;        // a quit message was delivered
   int depth = 0;            // messages being delivered right now
+  // While the event loop runs, screen updates wait for the loop's one
+  // present before it waits for input again.
+  int batching = 0;
+  bool update_wanted = false;
   std::string start_error;  // why vcStart failed
 
   Target* capture = nullptr;   // where drags go after a press

@@ -182,5 +182,5 @@ int vcWinRefresh(VCWIN win) {
 }
 
 void vcUpdateVIO() {
-  vk::present_frame(false);
+  vk::update_screen();
 }

@@ -55,8 +55,9 @@ e2e_pass() {
   exit 0
 }
 
-# e2e_start [-e VAR=VALUE]... DIR COMMAND [ARGS...]
-# Starts the server and one 80x25 session running COMMAND in DIR, with a clean
+# e2e_start [-s COLSxROWS] [-e VAR=VALUE]... DIR COMMAND [ARGS...]
+# Starts the server and one session (80x25 unless -s says otherwise) running
+# COMMAND in DIR, with a clean
 # environment: PATH, HOME, LANG=C.UTF-8, TERM from tmux (xterm-256color), and
 # XDG_STATE_HOME in the scratch directory (the same for every session of the
 # script), and the -e variables. A small shell waits for the command and keeps the pane
@@ -66,8 +67,13 @@ e2e_pass() {
 e2e_start() {
   e2e_tmux kill-server >/dev/null 2>&1 || true
   local -a extra=()
-  while [[ "${1:-}" == "-e" ]]; do
-    extra+=("$2")
+  local cols=80 rows=25
+  while [[ "${1:-}" == "-e" || "${1:-}" == "-s" ]]; do
+    if [[ "$1" == "-s" ]]; then
+      cols="${2%x*}" rows="${2#*x}"
+    else
+      extra+=("$2")
+    fi
     shift 2
   done
   local dir="$1"
@@ -77,7 +83,7 @@ e2e_start() {
   E2E_STATUS_FILE="$tmp/exit-status"
   rm -f "$E2E_STATUS_FILE"
   printf '%s\n' "set -g default-terminal xterm-256color" "set -g remain-on-exit on" \
-    "set -g status off" "set -g default-size 80x25" "set -g history-limit 100" >"$tmp/tmux.conf"
+    "set -g status off" "set -g default-size ${cols}x${rows}" "set -g history-limit 100" >"$tmp/tmux.conf"
   local cmd word
   # The study history goes to the scratch directory, never the user's own.
   cmd='env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$HOME" LANG=C.UTF-8 TERM="$TERM"'
@@ -86,7 +92,7 @@ e2e_start() {
     cmd+=" $(printf '%q' "$word")"
   done
   cmd+="; echo \$? >$(printf '%q' "$E2E_STATUS_FILE"); exec sleep 100000"
-  e2e_tmux -f "$tmp/tmux.conf" new-session -d -s e2e -x 80 -y 25 -c "$dir" "$cmd" ||
+  e2e_tmux -f "$tmp/tmux.conf" new-session -d -s e2e -x "$cols" -y "$rows" -c "$dir" "$cmd" ||
     e2e_fail "cannot start tmux"
 }
 
@@ -249,6 +255,40 @@ e2e_assert_sgr() {
     grep -qx -- "$code" <<<"$codes" ||
       e2e_fail "row $row: '$text' lacks SGR $code (has: $(echo $codes))"
   done
+}
+
+# e2e_colours_at ROW TEXT: the foreground and background colour codes in
+# effect at the first TEXT on row ROW (0-based), as "FG BG" (39 and 49 for the
+# terminal's own). Unlike e2e_sgr_before it does not depend on where tmux
+# chose to put the change.
+e2e_colours_at() {
+  local line before fg=39 bg=49 esc=$'\e' params p i
+  line="$(e2e_screen_ansi | sed -n "$(($1 + 1))p")"
+  [[ "$line" == *"$2"* ]] || return 1
+  before="${line%%"$2"*}"
+  while [[ "$before" =~ ${esc}\[([0-9\;]*)m ]]; do
+    IFS=';' read -ra params <<<"${BASH_REMATCH[1]}"
+    ((${#params[@]})) || params=(0)
+    for ((i = 0; i < ${#params[@]}; i++)); do
+      p="${params[$i]:-0}"
+      if ((p == 0)); then fg=39 bg=49
+      elif ((p == 38 || p == 48)); then
+        [[ "$p" == 38 ]] && fg="38;5;${params[$((i + 2))]}" || bg="48;5;${params[$((i + 2))]}"
+        i=$((i + 2))
+      elif (((p >= 30 && p <= 37) || (p >= 90 && p <= 97) || p == 39)); then fg="$p"
+      elif (((p >= 40 && p <= 47) || (p >= 100 && p <= 107) || p == 49)); then bg="$p"
+      fi
+    done
+    before="${before#*"${BASH_REMATCH[0]}"}"
+  done
+  echo "$fg $bg"
+}
+
+# e2e_assert_colours ROW TEXT FG BG: TEXT on row ROW shows in these colours.
+e2e_assert_colours() {
+  local got
+  got="$(e2e_colours_at "$1" "$2")" || e2e_fail "row $1 does not show '$2'"
+  [[ "$got" == "$3 $4" ]] || e2e_fail "row $1: '$2' in colours $got, not $3 $4"
 }
 
 # --- vekstudy on the sample bank ----------------------------------------------

@@ -32,8 +32,7 @@ grep -q $'\e\\[30m\e\\[42m <PREV ' <<<"$ansi" || e2e_fail "push button is not bl
 # The interior text light cyan and the section count's digits yellow, both on
 # the window's blue.
 count_row="$(sed -n 8p <<<"$ansi")"
-grep -q $'\e\\[44m' <<<"$count_row" && grep -q $'\e\\[96mThis section contains ' <<<"$count_row" ||
-  e2e_fail "interior text is not light cyan on blue"
+e2e_assert_colours 7 "This section contains " 96 44
 grep -Eq $'\e\\[93m *[0-9]+' <<<"$count_row" || e2e_fail "section count is not yellow on blue"
 
 # Idle: no CPU time and no wake-ups while nobody types.

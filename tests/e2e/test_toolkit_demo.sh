@@ -94,7 +94,7 @@ e2e_assert_restored
 # --- size -------------------------------------------------------------------
 start_demo
 e2e_tmux resize-window -t e2e -x 60 -y 20
-e2e_wait_for "vekstudy needs 80x25; this terminal is 60x20"
+e2e_wait_for "vekstudy needs at least 80x24; this terminal is 60x20"
 e2e_assert_not_contains "Press me"
 e2e_tmux resize-window -t e2e -x 80 -y 25
 e2e_wait_for "Press me"

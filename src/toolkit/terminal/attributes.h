@@ -2,7 +2,10 @@
 // shown on a terminal, in colour and in monochrome. Pure, no curses state.
 #pragma once
 
+#include <array>
 #include <cstdint>
+
+#include "toolkit/cell.h"
 
 namespace vk::term {
 
@@ -35,5 +38,13 @@ struct MonoStyle {
 // background as reverse video, a bright foreground as bold, blue on black as
 // underline, blink as blink, black on black not at all.
 MonoStyle mono_style(uint8_t attr);
+
+// The attributes a row of cells is drawn with in colour. A blank's
+// foreground does not show, so a run of blanks on the same background as the
+// cell drawn to its left takes that cell's attribute, and the terminal is not
+// sent new colours for nothing. A run that leads into text of its own
+// attribute (the blank before a title or a button label) keeps it: there the
+// colours change at the run either way.
+std::array<uint8_t, kScreenCols> drawn_attrs(const Cell* row);
 
 }  // namespace vk::term

@@ -41,6 +41,9 @@ constexpr int kLetterScan[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23,
                                  0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
                                  0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
 
+// Longer than any sequence worth reading: the rest is not a sequence.
+constexpr size_t kMaxParams = 16;
+
 }  // namespace
 
 std::optional<int> dos_key(int code, bool key_code) {
@@ -73,28 +76,118 @@ std::optional<int> dos_alt_key(int ch) {
 
 std::vector<int> KeyDecoder::feed(int code, bool key_code) {
   std::vector<int> out;
-  if (esc_held_) {
-    esc_held_ = false;
-    if (!key_code) {
-      if (auto alt = dos_alt_key(code)) {
-        out.push_back(*alt);
+  switch (state_) {
+    case State::Plain:
+      break;
+    case State::Esc:
+      state_ = State::Plain;
+      if (!key_code) {
+        if (code == '[') {
+          state_ = State::Csi;
+          params_.clear();
+          return out;
+        }
+        if (auto alt = dos_alt_key(code)) {
+          out.push_back(*alt);
+          return out;
+        }
+      }
+      out.push_back(key::kEsc);
+      break;
+    case State::Csi:
+    case State::Skip:
+      if (!key_code && code >= 0x20 && code <= 0x3F) {
+        if (params_.size() < kMaxParams)
+          params_.push_back(static_cast<char>(code));
+        else
+          state_ = State::Skip;  // too long to mean anything: read to its end and drop
         return out;
       }
-    }
-    out.push_back(key::kEsc);
+      if (!key_code && code >= 0x40 && code <= 0x7E) {
+        const bool skip = state_ == State::Skip;
+        state_ = State::Plain;
+        return skip ? out : finish_csi(code);
+      }
+      state_ = State::Plain;
+      break;  // cut short: dropped, and this input read on its own
+    case State::X10:
+      if (key_code) {
+        state_ = State::Plain;
+        break;
+      }
+      x10_[x10_count_++] = code;
+      if (x10_count_ == 3) {
+        state_ = State::Plain;
+        const int button = x10_[0] - 32;
+        // The button byte's low bits 3: a release (X10 does not say which).
+        mouse_report(button, x10_[1] - 33, x10_[2] - 33, (button & 3) == 3 && (button & 32) == 0);
+      }
+      return out;
   }
   if (!key_code && code == key::kEsc) {
-    esc_held_ = true;
+    state_ = State::Esc;
     return out;
   }
   if (auto key = dos_key(code, key_code)) out.push_back(*key);
   return out;
 }
 
-std::optional<int> KeyDecoder::flush() {
-  if (!esc_held_) return std::nullopt;
-  esc_held_ = false;
-  return key::kEsc;
+std::vector<int> KeyDecoder::finish_csi(int final_byte) {
+  if (params_.empty() && final_byte == 'M') {
+    state_ = State::X10;
+    x10_count_ = 0;
+    return {};
+  }
+  if (params_.empty() && final_byte == 'Z') return {key::kShiftTab};
+  if (!params_.empty() && params_[0] == '<' && (final_byte == 'M' || final_byte == 'm')) {
+    int fields[3] = {};
+    int n = 0;
+    bool digits = false;
+    for (size_t i = 1; i < params_.size(); ++i) {
+      const char c = params_[i];
+      if (c >= '0' && c <= '9' && n < 3) {
+        fields[n] = fields[n] * 10 + (c - '0');
+        digits = true;
+      } else if (c == ';' && digits && n < 2) {
+        ++n;
+        digits = false;
+      } else {
+        return {};  // not a report: dropped
+      }
+    }
+    // SGR cells count from 1.
+    if (n == 2 && digits) mouse_report(fields[0], fields[1] - 1, fields[2] - 1, final_byte == 'm');
+  }
+  return {};
+}
+
+void KeyDecoder::mouse_report(int button, int col, int row, bool release) {
+  if (button < 0 || row < 0 || col < 0) return;
+  if ((button & 64) != 0) return;  // the wheel: no meaning on this screen
+  const bool motion = (button & 32) != 0;
+  const int which = button & 3;
+  if (release) {
+    if (which == 0 || which == 3) mouse_ = RawMouse{MouseReport::Release, row, col};
+  } else if (motion) {
+    // With the left button held or none; other buttons are not ours.
+    if (which == 0 || which == 3) mouse_ = RawMouse{MouseReport::Motion, row, col};
+  } else if (which == 0) {
+    mouse_ = RawMouse{MouseReport::Press, row, col};
+  }
+}
+
+std::optional<RawMouse> KeyDecoder::take_mouse() {
+  auto m = mouse_;
+  mouse_.reset();
+  return m;
+}
+
+std::vector<int> KeyDecoder::flush() {
+  const State state = state_;
+  state_ = State::Plain;
+  if (state == State::Esc) return {key::kEsc};
+  if (state == State::Csi && params_.empty()) return {key::kEsc, '['};
+  return {};
 }
 
 }  // namespace vk::term

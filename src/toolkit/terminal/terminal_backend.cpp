@@ -58,7 +58,8 @@ bool no_color_requested() {
 
 // Terminals and multiplexers disagree on Home, End and the function keys,
 // and TERM does not always name the one in front of us. The usual variants
-// are taught to curses, each only where the terminal description has none,
+// are taught to curses, each only where the terminal description has no key
+// of curses' own for it,
 // so an unknown Home never arrives as Esc (which would end the program).
 void define_common_keys() {
   struct Variant {
@@ -74,8 +75,32 @@ void define_common_keys() {
       {"\033OA", KEY_UP},    {"\033OB", KEY_DOWN},  {"\033OC", KEY_RIGHT},  {"\033OD", KEY_LEFT},
   };
   for (const auto& v : kVariants) {
-    if (key_defined(v.seq) == 0) define_key(v.seq, v.key);
+    // Also where the description names it under an extended name curses
+    // reports as a code of its own (TERM=linux: Esc [ Z as kcbt2).
+    const int now = key_defined(v.seq);
+    if (now == 0 || now > KEY_MAX) define_key(v.seq, v.key);
   }
+}
+
+const char* capability(const char* name) {
+  char* value = tigetstr(name);
+  return value == nullptr || value == reinterpret_cast<char*>(-1) ? nullptr : value;
+}
+
+// A padding mark ($<50>) is for curses' output routine, not for the terminal.
+std::string without_padding(const char* capability) {
+  std::string out;
+  for (const char* p = capability; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* close = std::strchr(p, '>');
+      if (close != nullptr) {
+        p = close;
+        continue;
+      }
+    }
+    out.push_back(*p);
+  }
+  return out;
 }
 
 }  // namespace
@@ -113,6 +138,14 @@ std::optional<std::string> TerminalBackend::start() {
 }
 
 void TerminalBackend::set_up_terminal() {
+  mono_ = no_color_requested() || !has_colors();
+  if (!mono_) set_up_colors();
+
+  // Curses 6.4 writes out at every cursor jump until it has once left the
+  // screen and taken it again; an endwin() and refresh() here would make a
+  // frame one write, but costs more bytes (leaving and entering the
+  // alternate screen, the keypad and colour resets) than the writes it saves.
+
   cbreak();  // keeps ISIG: Ctrl-C and Ctrl-Z stay signals
   noecho();
   nonl();
@@ -123,11 +156,9 @@ void TerminalBackend::set_up_terminal() {
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
   define_common_keys();
 
-  mono_ = no_color_requested() || !has_colors();
-  if (!mono_) {
-    start_color();
-    colors_ = COLORS >= 16 && COLOR_PAIRS > 128 ? 16 : 8;
-  }
+  alt_screen_ = capability("smcup") != nullptr;
+  const char* clear = capability("clear");
+  clear_sequence_ = clear != nullptr ? without_padding(clear) : std::string();
 
   mouse_ = mousemask(kMouseMask, nullptr) != 0 && has_mouse();
   mouseinterval(0);  // no click timer: a press is answered at once
@@ -136,10 +167,10 @@ void TerminalBackend::set_up_terminal() {
   // Back from a stop, the next frame sets the cursor.
   modes_.entered([] { curs_set(1); }, [] { curs_set(1); });
 
-  erase();
-  refresh();
   if (mouse_) {
-    write_tty(kAnyMotionOn);
+    // After curses' own mouse set-up has gone out (the last tracking mode set
+    // wins): right after the first frame.
+    motion_pending_ = true;
     const auto off = [] { write_tty(kAnyMotionOff); };
     modes_.entered(off, off, [] {
       mousemask(kMouseMask, nullptr);
@@ -147,9 +178,16 @@ void TerminalBackend::set_up_terminal() {
     });
   }
 
-  fits_ = fits();
+  place_ = term::place(LINES, COLS);
   full_next_ = true;
-  if (!fits_) show_size_notice();
+  clear_next_ = false;  // curses has just cleared it
+  if (!place_.fits) show_size_notice();
+}
+
+void TerminalBackend::set_up_colors() {
+  start_color();
+  use_default_colors();  // pair 0, the margin around the screen: the terminal's own
+  colors_ = COLORS >= 16 && COLOR_PAIRS > 128 ? 16 : 8;
 }
 
 void TerminalBackend::stop() {
@@ -164,25 +202,21 @@ void TerminalBackend::stop() {
   std::fflush(stdout);
 }
 
-bool TerminalBackend::fits() const {
-  return LINES >= kScreenRows && COLS >= kScreenCols;
-}
-
 void TerminalBackend::show_size_notice() {
-  const std::string need = "vekstudy needs 80x25;";
-  const std::string have = "this terminal is " + std::to_string(COLS) + "x" + std::to_string(LINES);
+  const std::string notice = term::size_notice(LINES, COLS);
   erase();
   clearok(curscr, TRUE);  // after a resize curses' idea of the screen is not to be trusted
   attrset(A_NORMAL);
-  if (COLS >= static_cast<int>(need.size() + 1 + have.size())) {
-    mvaddnstr(0, 0, (need + " " + have).c_str(), COLS);
+  const auto split = notice.find("; ");
+  if (COLS >= static_cast<int>(notice.size()) || split == std::string::npos) {
+    mvaddnstr(0, 0, notice.c_str(), COLS);
   } else {
-    mvaddnstr(0, 0, need.c_str(), COLS);
-    if (LINES > 1) mvaddnstr(1, 0, have.c_str(), COLS);
+    mvaddnstr(0, 0, notice.substr(0, split + 1).c_str(), COLS);
+    if (LINES > 1) mvaddnstr(1, 0, notice.substr(split + 2).c_str(), COLS);
   }
   curs_set(0);
   refresh();
-  full_next_ = true;
+  full_next_ = clear_next_ = true;
 }
 
 short TerminalBackend::color_pair(int fg, int bg) {
@@ -196,6 +230,8 @@ short TerminalBackend::color_pair(int fg, int bg) {
 }
 
 void TerminalBackend::draw_cell(int row, int col, Cell cell) {
+  const auto at = place_.terminal_row(row);
+  if (!at) return;  // the row given up at 24 rows
   attr_t attrs = A_NORMAL;
   short pair = 0;
   uint8_t ch = cell.ch;
@@ -213,42 +249,64 @@ void TerminalBackend::draw_cell(int row, int col, Cell cell) {
     if (style.blink) attrs |= A_BLINK;
   }
 
+  const int y = *at, x = place_.left + col;
   if (utf8_) {
     // Every byte is shown as its glyph: bank texts never reach the terminal raw.
     const wchar_t text[2] = {static_cast<wchar_t>(cp437_to_unicode(ch)), L'\0'};
     cchar_t cc;
     setcchar(&cc, text, attrs, pair, nullptr);
-    mvadd_wch(row, col, &cc);
+    mvadd_wch(y, x, &cc);
   } else {
     const auto glyph = term::fallback_glyph(ch);
     chtype c = glyph.line_drawing ? NCURSES_ACS(glyph.ch) : static_cast<unsigned char>(glyph.ch);
     if (c == 0) c = static_cast<unsigned char>(glyph.ascii);
-    mvaddch(row, col, c | attrs | COLOR_PAIR(pair));
+    mvaddch(y, x, c | attrs | COLOR_PAIR(pair));
   }
 }
 
 void TerminalBackend::draw_row(const Frame& frame, int row, int first, int last) {
-  for (int col = first; col <= last; ++col) draw_cell(row, col, frame.at(row, col));
+  if (mono_) {
+    for (int col = first; col <= last; ++col) draw_cell(row, col, frame.at(row, col));
+    return;
+  }
+  const auto attrs = term::drawn_attrs(&frame.at(row, 0));
+  for (int col = first; col <= last; ++col)
+    draw_cell(row, col, Cell{frame.at(row, col).ch, attrs[col]});
 }
 
 void TerminalBackend::show_cursor(const Frame& frame) {
   const bool inside = frame.cursor_row >= 0 && frame.cursor_row < kScreenRows &&
                       frame.cursor_col >= 0 && frame.cursor_col < kScreenCols;
-  if (frame.cursor_visible && inside) {
+  const auto row = inside ? place_.terminal_row(frame.cursor_row) : std::nullopt;
+  const bool visible = frame.cursor_visible && row;
+  // A hidden cursor is left wherever drawing ended: no move for nothing.
+  leaveok(stdscr, visible ? FALSE : TRUE);
+  if (visible) {
     curs_set(1);
-    move(frame.cursor_row, frame.cursor_col);
+    move(*row, place_.left + frame.cursor_col);
   } else {
     curs_set(0);
   }
 }
 
 void TerminalBackend::present(const Frame& frame, bool force_full) {
+  // Held back until the next wait for input (or a flush): what the program
+  // draws while it handles one event reaches the terminal as one frame.
   wanted_ = frame;
-  if (!started_ || !fits_) return;
-  const bool full = full_next_ || (force_full && !fresh_);
+  if (force_full && !fresh_) full_next_ = clear_next_ = true;
   fresh_ = false;
-  if (full) {
-    clearok(curscr, TRUE);
+  unsent_ = true;
+}
+
+void TerminalBackend::flush() {
+  if (!started_ || !unsent_ || !place_.fits) return;
+  unsent_ = false;
+  const Frame& frame = wanted_;
+  if (full_next_) {
+    // The margin blank in the terminal's colours, the screen cell by cell.
+    attrset(A_NORMAL);
+    erase();
+    if (clear_next_) clearok(curscr, TRUE);
     for (int row = 0; row < kScreenRows; ++row) draw_row(frame, row, 0, kScreenCols - 1);
   } else {
     for (int row = 0; row < kScreenRows; ++row) {
@@ -258,12 +316,25 @@ void TerminalBackend::present(const Frame& frame, bool force_full) {
   }
   show_cursor(frame);
   refresh();
+  if (motion_pending_) {
+    write_tty(kAnyMotionOn);
+    motion_pending_ = false;
+  }
   shown_ = frame;
   full_next_ = false;
+  clear_next_ = false;
 }
 
 void TerminalBackend::clear_screen() {
-  if (!started_) return;
+  if (!started_) {
+    // The run is over. Where the program had the alternate screen, leaving
+    // it was the way out; otherwise its last screen is still there.
+    if (!alt_screen_ && !clear_sequence_.empty()) {
+      write_tty(clear_sequence_.c_str());
+      alt_screen_ = true;  // once
+    }
+    return;
+  }
   attrset(A_NORMAL);
   erase();
   refresh();
@@ -274,16 +345,17 @@ bool TerminalBackend::on_resize() {
   struct winsize size {};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
     resize_term(size.ws_row, size.ws_col);
-  if (!fits()) {
-    fits_ = false;
+  place_ = term::place(LINES, COLS);
+  if (!place_.fits) {
     show_size_notice();
     return false;
   }
-  fits_ = true;
-  // Draw the last frame at once; the Redraw event that follows then finds it
-  // fresh and does not send it a second time.
-  erase();
-  present(wanted_, true);
+  // Centred again and drawn whole at once; the Redraw event that follows then
+  // finds it fresh and does not send it a second time.
+  full_next_ = true;
+  clear_next_ = true;
+  unsent_ = true;
+  flush();
   fresh_ = true;
   return true;
 }
@@ -295,7 +367,14 @@ void TerminalBackend::suspend() {
   modes_.resume_all();
   keys_ = {};
   mouse_tracker_ = {};
-  full_next_ = true;
+  full_next_ = clear_next_ = true;
+}
+
+void TerminalBackend::feed_mouse(term::MouseReport report, int terminal_row, int terminal_col) {
+  // Through the placement; the margin is outside the screen and reaches nothing.
+  const auto cell = place_.screen_cell(terminal_row, terminal_col);
+  const int row = cell ? cell->row : -1, col = cell ? cell->col : -1;
+  if (auto e = mouse_tracker_.feed(report, row, col, now_ms())) pending_.push_back(*e);
 }
 
 void TerminalBackend::on_mouse() {
@@ -304,17 +383,21 @@ void TerminalBackend::on_mouse() {
   const bool pressed = (event.bstate & BUTTON1_PRESSED) != 0;
   const bool released = (event.bstate & BUTTON1_RELEASED) != 0;
   const bool moved = (event.bstate & REPORT_MOUSE_POSITION) != 0;
-  for (const Event& e :
-       mouse_tracker_.feed_report(pressed, released, moved, event.y, event.x, now_ms())) {
-    if (fits_) pending_.push_back(e);
+  const auto cell = place_.screen_cell(event.y, event.x);
+  const int row = cell ? cell->row : -1, col = cell ? cell->col : -1;
+  for (const Event& e : mouse_tracker_.feed_report(pressed, released, moved, row, col, now_ms())) {
+    if (place_.fits) pending_.push_back(e);
   }
   const auto wheel = term::wheel_event((event.bstate & BUTTON4_PRESSED) != 0,
-                                       (event.bstate & BUTTON5_PRESSED) != 0, event.y, event.x);
-  if (wheel && fits_) pending_.push_back(*wheel);
+                                       (event.bstate & BUTTON5_PRESSED) != 0, row, col);
+  if (wheel && place_.fits) pending_.push_back(*wheel);
 }
 
 void TerminalBackend::read_input() {
   bool first = true;
+  const auto flush_keys = [this] {
+    for (int key : keys_.flush()) pending_.push_back(Event{Event::Type::Key, key});
+  };
   for (;;) {
     wint_t ch = 0;
     const int result = wget_wch(stdscr, &ch);
@@ -325,7 +408,7 @@ void TerminalBackend::read_input() {
     first = false;
     const bool key_code = result == KEY_CODE_YES;
     if (key_code && (ch == KEY_MOUSE || ch == KEY_RESIZE)) {
-      if (auto esc = keys_.flush()) pending_.push_back(Event{Event::Type::Key, *esc});
+      flush_keys();
       if (ch == KEY_MOUSE) {
         on_mouse();
       } else if (on_resize()) {
@@ -335,8 +418,9 @@ void TerminalBackend::read_input() {
     }
     for (int key : keys_.feed(static_cast<int>(ch), key_code))
       pending_.push_back(Event{Event::Type::Key, key});
+    if (auto m = keys_.take_mouse(); m && place_.fits) feed_mouse(m->report, m->row, m->col);
   }
-  if (auto esc = keys_.flush()) pending_.push_back(Event{Event::Type::Key, *esc});
+  flush_keys();
 }
 
 std::optional<Event> TerminalBackend::wait_event() {
@@ -363,6 +447,7 @@ std::optional<Event> TerminalBackend::wait_event() {
       continue;
     }
 
+    flush();  // everything the events so far drew, as one frame, before waiting
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {term::signal_wake_fd(), POLLIN, 0}};
     const int n = poll(fds, 2, -1);
     if (n < 0) {

@@ -11,6 +11,7 @@
 #include "toolkit/backend.h"
 #include "toolkit/terminal/keys.h"
 #include "toolkit/terminal/mouse.h"
+#include "toolkit/terminal/placement.h"
 #include "toolkit/terminal/terminal_modes.h"
 
 struct screen;  // ncurses' SCREEN
@@ -28,16 +29,18 @@ class TerminalBackend final : public Backend {
   void stop() override;
   bool monochrome() const override { return mono_; }
   void present(const Frame& frame, bool force_full) override;
+  void flush() override;
   std::optional<Event> wait_event() override;
   void clear_screen() override;
 
  private:
   void set_up_terminal();
+  void set_up_colors();
   void read_input();
   void on_mouse();
+  void feed_mouse(term::MouseReport report, int terminal_row, int terminal_col);
   bool on_resize();  // true when the screen fits and was drawn whole again
   void suspend();
-  bool fits() const;
   void show_size_notice();
   void draw_row(const Frame& frame, int row, int first, int last);
   void draw_cell(int row, int col, Cell cell);
@@ -49,10 +52,17 @@ class TerminalBackend final : public Backend {
   bool mono_ = false;
   bool utf8_ = true;
   bool mouse_ = false;
+  bool motion_pending_ = false;  // any-motion reporting still to be turned on
   int colors_ = 8;
-  bool fits_ = true;
-  bool full_next_ = true;  // the terminal does not show shown_: repaint whole
-  bool fresh_ = false;     // just drawn whole by the back end itself
+  term::Placement place_ = term::place(kScreenRows, kScreenCols);
+  bool full_next_ = true;   // the terminal does not show shown_: repaint whole
+  bool clear_next_ = true;  // what the terminal shows is not known: clear first
+  // Without an alternate screen the program's last screen would stay under
+  // the shell's prompt; the clear at the end of the run removes it.
+  bool alt_screen_ = true;
+  std::string clear_sequence_;
+  bool fresh_ = false;   // just drawn whole by the back end itself
+  bool unsent_ = false;  // wanted_ is not on the terminal yet
   bool terminated_ = false;
   int empty_reads_ = 0;
   Frame wanted_{};  // the last frame asked for

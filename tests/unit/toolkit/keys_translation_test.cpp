@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "toolkit/terminal/keys.h"
@@ -79,7 +80,7 @@ std::vector<int> decode(std::initializer_list<Input> inputs) {
   for (const auto& in : inputs) {
     for (int k : decoder.feed(in.code, in.key_code)) keys.push_back(k);
   }
-  if (auto k = decoder.flush()) keys.push_back(*k);
+  for (int k : decoder.flush()) keys.push_back(k);
   return keys;
 }
 
@@ -98,10 +99,62 @@ TEST(KeyDecoder, EscapeFollowedAtOnceIsAltOtherwiseItself) {
 TEST(KeyDecoder, AHeldEscapeEndsWithTheBatch) {
   KeyDecoder decoder;
   EXPECT_TRUE(decoder.feed(27, false).empty());
-  EXPECT_EQ(decoder.flush(), 0x1B);
+  EXPECT_EQ(decoder.flush(), std::vector<int>{0x1B});
   // The next batch starts afresh: a letter alone is the letter.
   EXPECT_EQ(decoder.feed('r', false), std::vector<int>{'r'});
-  EXPECT_EQ(decoder.flush(), std::nullopt);
+  EXPECT_TRUE(decoder.flush().empty());
 }
+
+// Control sequences the terminal description does not name, byte by byte.
+struct SequenceCase {
+  const char* name;
+  std::string bytes;
+  std::vector<int> keys;
+  std::optional<vk::term::RawMouse> mouse;
+};
+
+class RawSequence : public ::testing::TestWithParam<SequenceCase> {};
+
+TEST_P(RawSequence, DecodesOrDropsButNeverReadsEsc) {
+  const auto& c = GetParam();
+  KeyDecoder decoder;
+  std::vector<int> keys;
+  std::optional<vk::term::RawMouse> mouse;
+  for (unsigned char b : c.bytes) {
+    for (int k : decoder.feed(b, false)) keys.push_back(k);
+    if (auto m = decoder.take_mouse()) mouse = m;
+  }
+  for (int k : decoder.flush()) keys.push_back(k);
+  EXPECT_EQ(keys, c.keys);
+  EXPECT_EQ(mouse, c.mouse);
+}
+
+using vk::term::MouseReport;
+using vk::term::RawMouse;
+using Keys = std::vector<int>;
+
+// X10 reports: Esc [ M, then button + 32, column + 33, row + 33.
+INSTANTIATE_TEST_SUITE_P(
+    Table, RawSequence,
+    ::testing::Values(
+        SequenceCase{"X10Press", "\033[M !&", {}, RawMouse{MouseReport::Press, 5, 0}},
+        SequenceCase{"X10Release", "\033[M#G&", {}, RawMouse{MouseReport::Release, 5, 38}},
+        SequenceCase{"X10Drag", "\033[M@G'", {}, RawMouse{MouseReport::Motion, 6, 38}},
+        SequenceCase{"X10Move", "\033[MCG'", {}, RawMouse{MouseReport::Motion, 6, 38}},
+        SequenceCase{"X10RightButtonIgnored", "\033[M\"G&", {}, std::nullopt},
+        SequenceCase{"X10WheelIgnored", "\033[M`G&", {}, std::nullopt},
+        SequenceCase{"X10CutShortDropped", "\033[M ", {}, std::nullopt},
+        SequenceCase{"X10ThenKey", "\033[M !!x", {'x'}, RawMouse{MouseReport::Press, 0, 0}},
+        SequenceCase{"SgrPress", "\033[<0;39;6M", {}, RawMouse{MouseReport::Press, 5, 38}},
+        SequenceCase{"SgrRelease", "\033[<0;39;6m", {}, RawMouse{MouseReport::Release, 5, 38}},
+        SequenceCase{"SgrMove", "\033[<35;1;1M", {}, RawMouse{MouseReport::Motion, 0, 0}},
+        SequenceCase{"SgrMalformedDropped", "\033[<0;39M", {}, std::nullopt},
+        SequenceCase{"ShiftTab", "\033[Z", {0x10F}, std::nullopt},
+        SequenceCase{"ShiftTabTwice", "\033[Z\033[Z", {0x10F, 0x10F}, std::nullopt},
+        SequenceCase{"UnknownSequenceDropped", "\033[1;5P", {}, std::nullopt},
+        SequenceCase{"UnknownThenKey", "\033[99~a", {'a'}, std::nullopt},
+        SequenceCase{"OverlongDropped", "\033[11111111111111111111~b", {'b'}, std::nullopt},
+        SequenceCase{"LoneEscStillEsc", "\033", {0x1B}, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 
 #include "toolkit/terminal/attributes.h"
 
@@ -70,5 +71,55 @@ INSTANTIATE_TEST_SUITE_P(
                       // Colour attributes the program sets itself, seen without colour.
                       MonoCase{0x1E, kBold}, MonoCase{0x3F, kBold}, MonoCase{0x02, kNormal},
                       MonoCase{0x4F, kBold}, MonoCase{0x17, kNormal}, MonoCase{0x1B, kBold}));
+
+// A row written as text: each character with the attribute of the letter
+// under it in `attrs` ('a' 0x1B, 'b' 0x17, 'c' 0x1F, 'd' 0x30), the rest blank in 0x1B.
+struct DrawnCase {
+  const char* name;
+  const char* text;
+  const char* attrs;
+  const char* drawn;  // the attribute letters each cell is drawn with
+};
+
+class DrawnAttrs : public ::testing::TestWithParam<DrawnCase> {};
+
+TEST_P(DrawnAttrs, BlanksTakeTheirLeftNeighboursColoursWhereThatSavesAChange) {
+  const auto& c = GetParam();
+  const auto code = [](char letter) -> uint8_t {
+    switch (letter) {
+      case 'b':
+        return 0x17;
+      case 'c':
+        return 0x1F;
+      case 'd':
+        return 0x30;
+      default:
+        return 0x1B;
+    }
+  };
+  vk::Cell row[vk::kScreenCols];
+  const std::string text = c.text, attrs = c.attrs;
+  for (size_t i = 0; i < text.size(); ++i)
+    row[i] = vk::Cell{static_cast<uint8_t>(text[i]), code(attrs[i])};
+  for (size_t i = text.size(); i < vk::kScreenCols; ++i) row[i] = vk::Cell{' ', 0x1B};
+  const auto drawn = vk::term::drawn_attrs(row);
+  const std::string expected = c.drawn;
+  for (size_t i = 0; i < expected.size(); ++i)
+    EXPECT_EQ(drawn[i], code(expected[i])) << "column " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DrawnAttrs,
+    ::testing::Values(
+        // Blanks in another foreground between two texts of one: one colour throughout.
+        DrawnCase{"GapBetweenLikeTexts", "ab   cd", "aabbbaa", "aaaaaaa"},
+        // A blank leading into text of its own colours keeps them (a title).
+        DrawnCase{"BlankBeforeATitle", "a Title a", "accccccca", "accccccca"},
+        // Another background shows: blanks there keep their own colours.
+        DrawnCase{"OtherBackground", "ab  b", "addda", "addda"},
+        // 0xFF is a blank too; the first column has no neighbour.
+        DrawnCase{"FFIsBlankFirstColumnKept", " x\xff", "bab", "baa"},
+        DrawnCase{"TextIsNeverChanged", "abc", "bcb", "bcb"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
