@@ -35,9 +35,9 @@ names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
 for lib in libncursesw6 libtinfo6 libc6; do
   grep -qxF "$lib" <<<"$names" || fail "Depends lacks $lib: $depends"
 done
-# The C++ runtime, yaml-cpp and libcsv are linked in: both programs start
-# faster without loading them.
-for lib in libstdc++6 libyaml-cpp0.7 libcsv3; do
+# The C++ runtime, yaml-cpp, libcsv and SQLite are linked in: both programs
+# start faster without loading them.
+for lib in libstdc++6 libyaml-cpp0.7 libcsv3 libsqlite3-0; do
   ! grep -qxF "$lib" <<<"$names" || fail "Depends names $lib, which is linked in: $depends"
 done
 

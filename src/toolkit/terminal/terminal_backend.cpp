@@ -84,7 +84,9 @@ void define_common_keys() {
 
 const char* capability(const char* name) {
   char* value = tigetstr(name);
-  return value == nullptr || value == reinterpret_cast<char*>(-1) ? nullptr : value;
+  // curses marks a capability cancelled in the description with (char*)-1.
+  const char* cancelled = reinterpret_cast<char*>(-1);  // NOLINT(performance-no-int-to-ptr)
+  return value == nullptr || value == cancelled ? nullptr : value;
 }
 
 // A padding mark ($<50>) is for curses' output routine, not for the terminal.
