@@ -92,4 +92,24 @@ expected="$(sed -e 's/( ) Choice 2 or B/(*) Choice 2 or B/' -e '25s/.*//' <<<"$r
 e2e_send_keys Escape
 e2e_wait_exited 2
 e2e_assert_restored
+# --- smaller than 80x24 -------------------------------------------------------
+# The notice hides the screen, so keys typed meanwhile must not act on it
+# blind: back at 80x25 the screen is the reference, the program still runs.
+e2e_start "$dir" "$VEK_BUILD/vekstudy"
+e2e_wait_for "Question   1"
+e2e_tmux resize-window -t e2e -x 60 -y 20
+e2e_wait_for "vekstudy needs at least 80x24; this terminal is 60x20"
+e2e_send_keys n 1 g Escape
+e2e_settle
+e2e_alive || e2e_fail "a key ended the program behind the size notice"
+e2e_tmux resize-window -t e2e -x 80 -y 25
+e2e_wait_for "Question   1"
+e2e_settle
+[[ "$(e2e_screen)" == "$reference" ]] || {
+  diff <(echo "$reference") <(e2e_screen) >&2 || true
+  e2e_fail "keys acted behind the size notice"
+}
+e2e_send_keys Escape
+e2e_wait_exited 2
+e2e_assert_restored
 e2e_pass

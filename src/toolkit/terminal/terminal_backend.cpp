@@ -397,8 +397,13 @@ void TerminalBackend::on_mouse() {
 
 void TerminalBackend::read_input() {
   bool first = true;
-  const auto flush_keys = [this] {
-    for (int key : keys_.flush()) pending_.push_back(Event{Event::Type::Key, key});
+  // Behind the size notice the screen cannot be seen, so keys are dropped
+  // like the mouse: none acts on it blind.
+  const auto push_key = [this](int key) {
+    if (place_.fits) pending_.push_back(Event{Event::Type::Key, key});
+  };
+  const auto flush_keys = [this, &push_key] {
+    for (int key : keys_.flush()) push_key(key);
   };
   for (;;) {
     wint_t ch = 0;
@@ -418,8 +423,7 @@ void TerminalBackend::read_input() {
       }
       continue;
     }
-    for (int key : keys_.feed(static_cast<int>(ch), key_code))
-      pending_.push_back(Event{Event::Type::Key, key});
+    for (int key : keys_.feed(static_cast<int>(ch), key_code)) push_key(key);
     if (auto m = keys_.take_mouse(); m && place_.fits) feed_mouse(m->report, m->row, m->col);
   }
   flush_keys();
