@@ -205,7 +205,8 @@ WriteResult write_aiken(const Bank& bank) {
   WriteResult result;
   std::ostringstream out;
   int subjects = 0, explanations = 0, line_breaks = 0, blanks = 0, questions = 0;
-  for (const HeldRecord& r : records_to_write(bank, result.warnings)) {
+  // Aiken writes no numbers, so record 0 imports like any other question.
+  for (const HeldRecord& r : records_to_write(bank, result.warnings, false)) {
     const QuestionStructure& q = r.q;
     const std::string_view question = field_text(q.Question_text);
     if (trim_blanks(question).empty()) {

@@ -155,7 +155,8 @@ TEST(CsvWrite, AwkwardTextsComeBackByteForByte) {
   const vekbank::Bank bank = vktest::fixture_bank({a, b});
   const auto written = vekbank::write_csv(bank);
   EXPECT_EQ(written.warnings,
-            std::vector<std::string>{"record 306 has no subject; import asks for one for it"});
+            (std::vector<std::string>{"record 0 is not a question (1 to 306); import refuses it",
+                                      "record 306 has no subject; import asks for one for it"}));
   EXPECT_EQ(vktest::bank_from(csv(written.document).questions), bank);
 }
 
