@@ -49,8 +49,9 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "marks choices, has them graded, reads the explanation after a wrong one\n"
   "and keeps a score for the run.\n"
   "Questions come from a bank file of fixed-length records, kept up with a\n"
-  "full-screen editor or with the vekbank tool (YAML export and import,\n"
-  "check, stats). A sample bank of general-science questions is included.")
+  "full-screen editor or with the vekbank tool (export, import and adding\n"
+  "questions as YAML, GIFT, Aiken or CSV; check, stats). A sample bank of\n"
+  "general-science questions is included.")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_STRIP_FILES ON)
 

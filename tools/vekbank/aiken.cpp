@@ -35,11 +35,13 @@ struct answer_head : pegtl::seq<pegtl::star<blank>, TAO_PEGTL_ISTRING("ANSWER:")
 struct answer_letter : pegtl::alpha {};
 struct answer_line
     : pegtl::seq<answer_head, pegtl::star<blank>, answer_letter, pegtl::star<blank>, line_end> {};
+// An answer line that names no single letter ("ANSWER: 2", "ANSWER: B, D").
+struct bad_answer : pegtl::seq<answer_head, pegtl::star<line_char>> {};
 // Any other line where a choice or the answer belongs.
 struct not_a_choice : pegtl::star<line_char> {};
 struct answer_or_fault
-    : pegtl::sor<answer_line, pegtl::seq<pegtl::at<rest_is_blank>, pegtl::success>, not_a_choice> {
-};
+    : pegtl::sor<answer_line, pegtl::seq<pegtl::at<rest_is_blank>, pegtl::success>, bad_answer,
+                 not_a_choice> {};
 
 struct question_text : pegtl::star<line_char> {};
 struct question_line
@@ -131,6 +133,13 @@ struct action<grammar::answer_line> {
   }
 };
 template <>
+struct action<grammar::bad_answer> {
+  template <typename Input>
+  static void apply(const Input& in, Reader& r) {
+    r.fail(line_of(in), "the answer line names one letter, A to D, as in 'ANSWER: C'");
+  }
+};
+template <>
 struct action<grammar::not_a_choice> {
   template <typename Input>
   static void apply(const Input& in, Reader& r) {
@@ -152,6 +161,8 @@ struct action<grammar::stray> {
 };
 
 void Reader::finish() {
+  if (answer == 0 && choices.empty())
+    fail(line, "no choices after the question (they follow it with no blank line between)");
   if (answer == 0) fail(line, "no line 'ANSWER: X' after the choices");
   for (std::size_t i = 0; i < choices.size(); ++i) {
     const char expected = static_cast<char>('A' + i);
@@ -205,7 +216,8 @@ WriteResult write_aiken(const Bank& bank) {
   WriteResult result;
   std::ostringstream out;
   int subjects = 0, explanations = 0, line_breaks = 0, blanks = 0, questions = 0;
-  for (const HeldRecord& r : records_to_write(bank, result.warnings)) {
+  // Aiken writes no numbers, so record 0 imports like any other question.
+  for (const HeldRecord& r : records_to_write(bank, result.warnings, false)) {
     const QuestionStructure& q = r.q;
     const std::string_view question = field_text(q.Question_text);
     if (trim_blanks(question).empty()) {

@@ -124,6 +124,16 @@ class Reader {
   std::string at(int line) const { return source_ + ":" + std::to_string(line) + ": "; }
 
   void read_header(const Row& header) {
+    // A sheet saved with another separator gives its whole header as one field.
+    if (header.fields.size() == 1) {
+      const std::string& only = header.fields[0].text;
+      const char* separator = only.find(';') != std::string::npos    ? "';'"
+                              : only.find('\t') != std::string::npos ? "tabs"
+                                                                     : nullptr;
+      if (separator)
+        throw Failure(at(header.line) + "the columns are separated by " + separator +
+                      "; vekbank reads CSV separated by commas");
+    }
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
       const std::string name = lower(header.fields[i].text);
       if (std::find(kColumns.begin(), kColumns.end(), name) == kColumns.end())

@@ -94,12 +94,16 @@ std::string record_named(int number, std::string_view field) {
   return name;
 }
 
-std::vector<HeldRecord> records_to_write(const Bank& bank, std::vector<std::string>& warnings) {
+std::vector<HeldRecord> records_to_write(const Bank& bank, std::vector<std::string>& warnings,
+                                         bool numbered) {
   std::vector<HeldRecord> held;
   const int records = complete_records(bank);
   for (int n = 0; n < records; ++n) {
     HeldRecord r{n, record_at(bank, n)};
     if (!holds_anything(r.q)) continue;
+    if (n == 0 && numbered)
+      warnings.push_back(record_named(n) + " is not a question (1 to " +
+                         std::to_string(kHighestQuestion) + "); import refuses it");
     if (n > kHighestQuestion)
       warnings.push_back(record_named(n) + " lies past question " +
                          std::to_string(kHighestQuestion) + "; import refuses it");

@@ -58,9 +58,12 @@ struct HeldRecord {
 };
 
 // The records that hold anything, in record order, with the warnings every
-// format gives: a record past the last question, a text with no NUL. What a
-// subject or answer out of 1 to 4 becomes is each writer's own warning.
-std::vector<HeldRecord> records_to_write(const Bank& bank, std::vector<std::string>& warnings);
+// format gives: a record past the last question, a text with no NUL; and, for a
+// format that writes the numbers (`numbered`), record 0, a number import
+// refuses. What a subject or answer out of 1 to 4 becomes is each writer's own
+// warning.
+std::vector<HeldRecord> records_to_write(const Bank& bank, std::vector<std::string>& warnings,
+                                         bool numbered = true);
 
 // "record N" or "record N choice2", the start of a writer's warning.
 std::string record_named(int number, std::string_view field = {});

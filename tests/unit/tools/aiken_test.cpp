@@ -90,8 +90,11 @@ const Refused kRefused[] = {
     {"AnswerNamesNoChoice", "Q\nA. a\nB. b\nC. c\nD. d\nANSWER: E\n",
      "q.txt:6: ANSWER: E names none of the choices A to D"},
     {"AnswerNotALetter", "Q\nA. a\nB. b\nC. c\nD. d\nANSWER: 2\n",
-     "q.txt:6: a choice ('A.' or 'A)') or the line 'ANSWER: X' belongs here; the question "
-     "stands on one line"},
+     "q.txt:6: the answer line names one letter, A to D, as in 'ANSWER: C'"},
+    {"AnswerOfTwoLetters", "Q\nA. a\nB. b\nC. c\nD. d\nanswer: b, d\n",
+     "q.txt:6: the answer line names one letter, A to D, as in 'ANSWER: C'"},
+    {"BlankLineBeforeTheChoices", "Q\n\nA. a\nB. b\nC. c\nD. d\nANSWER: A\n",
+     "q.txt:1: no choices after the question (they follow it with no blank line between)"},
     {"ChoiceWithNoQuestion", "\n\nA. a\nB. b\n",
      "q.txt:3: a choice or an answer with no question "
      "line before it"},

@@ -95,6 +95,12 @@ const Refused kRefused[] = {
      "number,subject,answer,question,choice1,choice2,choice3,choice4,"
      "explanation,colour\n",
      "q.csv:1: unknown column 'colour'"},
+    {"SeparatedBySemicolons",
+     "number;subject;answer;question;choice1;choice2;choice3;choice4;explanation\n1;1;3;Q;a;b;c;d;"
+     "e\n",
+     "q.csv:1: the columns are separated by ';'; vekbank reads CSV separated by commas"},
+    {"SeparatedByTabs", "number\tsubject\tanswer\tquestion\n",
+     "q.csv:1: the columns are separated by tabs; vekbank reads CSV separated by commas"},
     {"ColumnTwice", "number,number,answer\n", "q.csv:1: column 'number' twice"},
     {"NoHeader", "", "q.csv:1: no header row"},
     {"RowMissingAField", kHeader + "1,1,1,Q,a,b,c,d\n", "q.csv:2: 8 fields; the header has 9"},
@@ -155,7 +161,8 @@ TEST(CsvWrite, AwkwardTextsComeBackByteForByte) {
   const vekbank::Bank bank = vktest::fixture_bank({a, b});
   const auto written = vekbank::write_csv(bank);
   EXPECT_EQ(written.warnings,
-            std::vector<std::string>{"record 306 has no subject; import asks for one for it"});
+            (std::vector<std::string>{"record 0 is not a question (1 to 306); import refuses it",
+                                      "record 306 has no subject; import asks for one for it"}));
   EXPECT_EQ(vktest::bank_from(csv(written.document).questions), bank);
 }
 

@@ -245,7 +245,8 @@ TEST(GiftWrite, AwkwardTextsComeBackByteForByte) {
   const vekbank::Bank bank = vktest::fixture_bank({a, b, c});
   const auto written = vekbank::write_gift(bank);
   EXPECT_EQ(written.warnings,
-            std::vector<std::string>{"record 306 has no subject; import asks for one for it"});
+            (std::vector<std::string>{"record 0 is not a question (1 to 306); import refuses it",
+                                      "record 306 has no subject; import asks for one for it"}));
   EXPECT_EQ(vktest::bank_from(gift(written.document).questions), bank);
 }
 

@@ -74,6 +74,28 @@ INSTANTIATE_TEST_SUITE_P(Formats, VekbankFormatRoundTrip, testing::Values("yaml"
                            return std::string(info.param);
                          });
 
+// The editor saves record 0, but GIFT and CSV numbers run 1 to 306: the export
+// says so rather than write a file that its own import then refuses.
+class VekbankRecordZeroExport : public testing::TestWithParam<const char*> {};
+
+TEST_P(VekbankRecordZeroExport, WarnsThatImportRefusesIt) {
+  vktest::ScopedTempDir dir;
+  vktest::write_bank("vekdata", {{.number = 0}, {.number = 3}});
+  const std::string document = std::string("bank.") + GetParam();
+  const vktest::ToolRun exported = tool("export vekdata -o " + document);
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  EXPECT_EQ(exported.err,
+            "vekbank: warning: record 0 is not a question (1 to 306); import refuses it\n");
+  const vktest::ToolRun imported = tool("import " + document + " -o again");
+  EXPECT_EQ(imported.status, 1);
+  EXPECT_NE(imported.err.find("number 0 is outside 1 to 306"), std::string::npos) << imported.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, VekbankRecordZeroExport, testing::Values("gift", "csv"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
+
 TEST(VekbankFormats, UnsupportedQuestionsAreRefusedOrSkippedAndCounted) {
   vktest::ScopedTempDir dir;
   write_text("quiz.gift",
