@@ -38,6 +38,14 @@ execute_process(COMMAND gzip -9n -c ${vek_debian_dir}/changelog.Debian
 install(FILES ${vek_debian_dir}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR}
         COMPONENT debian EXCLUDE_FROM_ALL)
 
+# A static vekstudy embeds ncurses: said so to lintian, in the package alone.
+get_property(vek_static_vekstudy GLOBAL PROPERTY VK_STATIC_VEKSTUDY)
+if(vek_static_vekstudy)
+  install(FILES ${CMAKE_SOURCE_DIR}/cmake/debian/lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME vekstudy
+          COMPONENT debian EXCLUDE_FROM_ALL)
+endif()
+
 set(CPACK_PACKAGE_NAME vekstudy)
 set(CPACK_PACKAGE_VENDOR "The vekstudy authors")
 set(CPACK_PACKAGE_CONTACT "${VEK_PACKAGE_MAINTAINER}")
@@ -75,8 +83,12 @@ find_program(VEK_FILE_PROGRAM file)
 if(VEK_DPKG_SHLIBDEPS AND VEK_FILE_PROGRAM)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS
-      "libc6 (>= 2.34), libncursesw6 (>= 6), libtinfo6 (>= 6)")
+  if(vek_static_vekstudy)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= 2.34)")  # vekbank's; vekstudy needs none
+  else()
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS
+        "libc6 (>= 2.34), libncursesw6 (>= 6), libtinfo6 (>= 6)")
+  endif()
 endif()
 
 include(CPack)

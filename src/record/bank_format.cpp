@@ -45,13 +45,14 @@ int16_t count_subject_questions(std::FILE* stream, int16_t subject, tmp_Question
       }
       at = offset;
     }
-    unsigned char bytes[kRecordSize];
-    if (std::fread(bytes, kRecordSize, 1, stream) != 1) {
+    // Straight into the buffer, which has the file's layout: no second copy
+    // of the 3004 bytes for each of the 306 records.
+    if (std::fread(&buffer, kRecordSize, 1, stream) != 1) {
       at = -1;
       continue;
     }
     at += kRecordSize;
-    decode_record(bytes, buffer);
+    decode_integers_in_place(buffer);
     if (buffer.subject_number == subject) ++sum;
   }
   return sum;

@@ -33,7 +33,7 @@ bool read_record(std::FILE* stream, int16_t number, QuestionStructure& out,
                  uint32_t* noted = nullptr);
 
 // The questions 1 to kHighestQuestion of `subject` in `stream`: records that
-// lie wholly inside the file with that subject number. Each record passes
-// through `buffer`; each offset is noted in `*noted` when given.
+// lie wholly inside the file with that subject number. Each record is read
+// into `buffer`; each offset is noted in `*noted` when given.
 int16_t count_subject_questions(std::FILE* stream, int16_t subject, tmp_QuestionStructure& buffer,
                                 uint32_t* noted = nullptr);

@@ -49,6 +49,13 @@ void decode_record(const unsigned char (&bytes)[kRecordSize], tmp_QuestionStruct
   decode_into(bytes, out);
 }
 
+void decode_integers_in_place(tmp_QuestionStructure& record) {
+  unsigned char head[4];
+  std::memcpy(head, &record, sizeof head);
+  record.answer = static_cast<int16_t>(static_cast<uint16_t>(head[0] | (head[1] << 8)));
+  record.subject_number = static_cast<int16_t>(static_cast<uint16_t>(head[2] | (head[3] << 8)));
+}
+
 void encode_record(const QuestionStructure& in, unsigned char (&bytes)[kRecordSize]) {
   put_int16(bytes, kAnswerAt, in.answer);
   put_int16(bytes, kSubjectAt, in.subject_number);

@@ -47,6 +47,9 @@ static_assert(has_file_layout<tmp_QuestionStructure>());
 void decode_record(const unsigned char (&bytes)[kRecordSize], QuestionStructure& out);
 void decode_record(const unsigned char (&bytes)[kRecordSize], tmp_QuestionStructure& out);
 void encode_record(const QuestionStructure& in, unsigned char (&bytes)[kRecordSize]);
+// A record read straight into its buffer as file bytes: only its integers
+// need putting into host order, the texts are already in place.
+void decode_integers_in_place(tmp_QuestionStructure& record);
 
 // A text field up to its first NUL or its end, whichever comes first.
 inline std::string_view field_text(const char (&field)[kTextSize]) {

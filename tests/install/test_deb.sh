@@ -32,12 +32,11 @@ field Description | grep -q "study program" || fail "Description: $(field Descri
 depends=$(field Depends)
 # The package names alone, one per line ("libc6 (>= 2.34), libtinfo6" ...).
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-for lib in libncursesw6 libtinfo6 libc6; do
-  grep -qxF "$lib" <<<"$names" || fail "Depends lacks $lib: $depends"
-done
-# The C++ runtime, yaml-cpp, libcsv and SQLite are linked in: both programs
-# start faster without loading them.
-for lib in libstdc++6 libyaml-cpp0.7 libcsv3 libsqlite3-0; do
+grep -qxF libc6 <<<"$names" || fail "Depends lacks libc6: $depends"
+# The C++ runtime, yaml-cpp, libcsv, SQLite and ncurses are linked in: both
+# programs start faster without loading them (vekstudy is linked static, which
+# the package's lintian overrides say).
+for lib in libstdc++6 libyaml-cpp0.7 libcsv3 libsqlite3-0 libncursesw6 libtinfo6; do
   ! grep -qxF "$lib" <<<"$names" || fail "Depends names $lib, which is linked in: $depends"
 done
 
@@ -45,6 +44,7 @@ contents=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/vekstudy ./usr/bin/vekbank ./usr/share/man/man1/vekstudy.1.gz \
          ./usr/share/man/man1/vekbank.1.gz ./usr/share/vekstudy/vekdata \
          ./usr/share/vekstudy/sample.yaml ./usr/share/doc/vekstudy/copyright \
+         ./usr/share/lintian/overrides/vekstudy \
          ./usr/share/doc/vekstudy/changelog.Debian.gz; do
   grep -q " $f\$" <<<"$contents" || fail "$f is not in the package"
 done

@@ -35,6 +35,14 @@ TEST(RecordTest, DecodesAndEncodesFieldsAtTheirOffsets) {
   EXPECT_EQ(t.subject_number, -2);
   EXPECT_EQ(std::memcmp(t.Choice4, q.Choice4, kTextSize), 0);
 
+  // Read straight into the buffer as file bytes, then its integers put right.
+  tmp_QuestionStructure in_place;
+  std::memcpy(&in_place, bytes, kRecordSize);
+  decode_integers_in_place(in_place);
+  EXPECT_EQ(in_place.answer, 0x1234);
+  EXPECT_EQ(in_place.subject_number, -2);
+  EXPECT_EQ(field_text(in_place.Explanation), "explanation");
+
   unsigned char again[kRecordSize];
   std::memset(again, 0xAA, sizeof again);
   encode_record(q, again);
