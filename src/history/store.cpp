@@ -173,9 +173,14 @@ Result<std::optional<HistoryStore>> HistoryStore::open_for_reading(
     if (ec) return fail(ec.message());
     return std::optional<HistoryStore>();
   }
+  // Opened for writing where the file allows it, and then kept from writing:
+  // a connection opened read-only would leave the log files of WAL behind.
   Result<sqlite::Connection> opened =
-      sqlite::Connection::open(file, SQLITE_OPEN_READONLY, kBusyTimeoutMs);
+      sqlite::Connection::open(file, SQLITE_OPEN_READWRITE, kBusyTimeoutMs);
   if (!opened) return fail(opened.error());
+  if (opened.value().exec("PRAGMA query_only = ON") != SQLITE_OK) {
+    return fail(opened.value().error_text());
+  }
   const Result<int> version = read_schema_version(opened.value());
   if (!version) return fail(version.error());
   if (version.value() == 0) return std::optional<HistoryStore>();

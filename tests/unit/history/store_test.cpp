@@ -389,25 +389,29 @@ TEST_P(ReadingOnly, ReadsWhatIsThereAndChangesNothing) {
   const bool existed = fs::exists(file());
   const std::string before = existed ? contents(file()) : std::string();
 
-  auto store = HistoryStore::open_for_reading(file());
-  if (c.error_says != nullptr) {
-    ASSERT_FALSE(store);
-    EXPECT_NE(store.error().find(c.error_says), std::string::npos) << store.error();
-  } else {
-    ASSERT_TRUE(store) << store.error();
-    ASSERT_EQ(store.value().has_value(), c.history);
-  }
-  if (store && store.value()) {
-    HistoryStore& reader = *store.value();
-    const auto latest = reader.latest_results(kBank);
-    ASSERT_TRUE(latest) << latest.error();
-    ASSERT_EQ(latest.value().size(), 1u);
-    EXPECT_EQ(latest.value()[0].number, 7);
-    EXPECT_NE(reader.record_attempt(grade(8, kHash, kThird), MemoryRow{5.0, 1.0, 1}), std::nullopt);
-    EXPECT_EQ(reader.attempt_count(kBank).value(), 1);
+  {  // closed before the file is looked at
+    auto store = HistoryStore::open_for_reading(file());
+    if (c.error_says != nullptr) {
+      ASSERT_FALSE(store);
+      EXPECT_NE(store.error().find(c.error_says), std::string::npos) << store.error();
+    } else {
+      ASSERT_TRUE(store) << store.error();
+      ASSERT_EQ(store.value().has_value(), c.history);
+    }
+    if (store && store.value()) {
+      HistoryStore& reader = *store.value();
+      const auto latest = reader.latest_results(kBank);
+      ASSERT_TRUE(latest) << latest.error();
+      ASSERT_EQ(latest.value().size(), 1u);
+      EXPECT_EQ(latest.value()[0].number, 7);
+      EXPECT_NE(reader.record_attempt(grade(8, kHash, kThird), MemoryRow{5.0, 1.0, 1}),
+                std::nullopt);
+      EXPECT_EQ(reader.attempt_count(kBank).value(), 1);
+    }
   }
   if (existed) {
     EXPECT_EQ(contents(file()), before);
+    EXPECT_FALSE(fs::exists(file().string() + "-wal")) << "the log of WAL was left behind";
   } else {
     EXPECT_FALSE(fs::exists(file().parent_path())) << "a folder was made";
   }
