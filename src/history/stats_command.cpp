@@ -1,6 +1,5 @@
 #include "history/stats_command.h"
 
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -19,21 +18,17 @@ struct BankHistory {
   std::vector<MemoryEntry> memory;
 };
 
-// What the history holds for the bank. Reading a missing file would create
-// it: a report never does, and a missing history is simply an empty one.
+// What the history holds for the bank, read without changing it: a report
+// never creates the history, and a missing one is simply an empty one.
 Result<BankHistory> read_history(const std::optional<std::filesystem::path>& file,
                                  const std::string& bank) {
   if (!file) return Error{"neither XDG_STATE_HOME nor HOME gives a folder for it"};
-  std::error_code ec;
-  if (!std::filesystem::exists(*file, ec)) {
-    if (ec) return Error{file->string() + ": " + ec.message()};
-    return BankHistory{};
-  }
-  Result<HistoryStore> store = HistoryStore::open(*file);
+  Result<std::optional<HistoryStore>> store = HistoryStore::open_for_reading(*file);
   if (!store) return Error{store.error()};
-  Result<std::vector<LatestResult>> latest = store.value().latest_results(bank);
+  if (!store.value()) return BankHistory{};
+  Result<std::vector<LatestResult>> latest = store.value()->latest_results(bank);
   if (!latest) return Error{latest.error()};
-  Result<std::vector<MemoryEntry>> memory = store.value().memory(bank);
+  Result<std::vector<MemoryEntry>> memory = store.value()->memory(bank);
   if (!memory) return Error{memory.error()};
   return BankHistory{std::move(latest.value()), std::move(memory.value())};
 }

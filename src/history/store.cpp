@@ -162,7 +162,35 @@ Result<HistoryStore> HistoryStore::open(const std::filesystem::path& file) {
   if (version.value() == 0) {
     if (auto error = create_schema(db)) return fail(*error);
   }
+  return prepared(file, std::move(db));
+}
 
+Result<std::optional<HistoryStore>> HistoryStore::open_for_reading(
+    const std::filesystem::path& file) {
+  const auto fail = [&file](const std::string& why) { return Error{file.string() + ": " + why}; };
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) {
+    if (ec) return fail(ec.message());
+    return std::optional<HistoryStore>();
+  }
+  // Opened for writing where the file allows it, and then kept from writing:
+  // a connection opened read-only would leave the log files of WAL behind.
+  Result<sqlite::Connection> opened =
+      sqlite::Connection::open(file, SQLITE_OPEN_READWRITE, kBusyTimeoutMs);
+  if (!opened) return fail(opened.error());
+  if (opened.value().exec("PRAGMA query_only = ON") != SQLITE_OK) {
+    return fail(opened.value().error_text());
+  }
+  const Result<int> version = read_schema_version(opened.value());
+  if (!version) return fail(version.error());
+  if (version.value() == 0) return std::optional<HistoryStore>();
+  Result<HistoryStore> store = prepared(file, std::move(opened.value()));
+  if (!store) return Error{store.error()};
+  return std::optional<HistoryStore>(std::move(store.value()));
+}
+
+Result<HistoryStore> HistoryStore::prepared(const std::filesystem::path& file,
+                                            sqlite::Connection db) {
   Statements s;
   const std::pair<sqlite::Statement*, const char*> sources[] = {
       {&s.begin, "BEGIN IMMEDIATE"},
@@ -180,9 +208,9 @@ Result<HistoryStore> HistoryStore::open(const std::filesystem::path& file) {
       {&s.attempts, kAttempts},
   };
   for (const auto& [statement, sql] : sources) {
-    Result<sqlite::Statement> prepared = db.prepare(sql);
-    if (!prepared) return fail(prepared.error());
-    *statement = std::move(prepared.value());
+    Result<sqlite::Statement> statement_made = db.prepare(sql);
+    if (!statement_made) return Error{file.string() + ": " + statement_made.error()};
+    *statement = std::move(statement_made.value());
   }
   return HistoryStore(file, std::move(db), std::move(s));
 }

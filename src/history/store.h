@@ -71,6 +71,10 @@ class HistoryStore {
   static Result<HistoryStore> open(const std::filesystem::path& file);
   // The same at history_path().
   static Result<HistoryStore> open_default();
+  // Opens the history at `file` for reading only: nothing is created, filled
+  // in or changed, and record_attempt() fails. Empty when there is no history
+  // there yet (no file, or one without tables).
+  static Result<std::optional<HistoryStore>> open_for_reading(const std::filesystem::path& file);
 
   const std::filesystem::path& file() const { return file_; }
 
@@ -100,6 +104,7 @@ class HistoryStore {
   };
 
   HistoryStore(std::filesystem::path file, sqlite::Connection db, Statements statements);
+  static Result<HistoryStore> prepared(const std::filesystem::path& file, sqlite::Connection db);
   std::string failure(const std::string& what) const;
 
   std::filesystem::path file_;

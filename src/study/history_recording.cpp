@@ -3,7 +3,6 @@
 // asks the database nothing.
 #include "study/history_recording.h"
 
-#include <filesystem>
 #include <map>
 #include <utility>
 
@@ -21,6 +20,7 @@ struct History {
   StudyHistorySettings settings;
   bool opened = false;  // the store was tried
   std::optional<vkhistory::HistoryStore> store;
+  bool writable = false;  // opened for recording, not for reading only
   std::string bank;
   std::map<Key, vkhistory::LatestResult> latest;
   std::map<Key, vkhistory::MemoryEntry> memory;
@@ -55,25 +55,36 @@ bool load(History& h) {
   return true;
 }
 
+// Opens the history for reading only, which never creates or changes it.
+bool open_for_reading(History& h) {
+  const auto file = vkhistory::history_path();
+  if (!file) return false;
+  auto opened = vkhistory::HistoryStore::open_for_reading(*file);
+  if (!opened) {
+    give_up(opened.error());
+    return false;
+  }
+  if (!opened.value()) return false;  // no history yet
+  h.store.emplace(std::move(*opened.value()));
+  return load(h);
+}
+
 // Opens the store on first use and reads the bank's history; false when
-// there is none to read or write.
+// there is none to read.
 bool ensure_open() {
   History& h = history();
   if (h.opened) return h.store.has_value();
   h.opened = true;
   h.bank = vkhistory::bank_identity(bank_path);
-  if (!h.settings.recording) {
-    // Reading alone must not create a store where there is none.
-    const auto file = vkhistory::history_path();
-    std::error_code ec;
-    if (!file || !std::filesystem::exists(*file, ec)) return false;
-  }
+  if (!h.settings.recording) return open_for_reading(h);
   auto opened = vkhistory::HistoryStore::open_default();
   if (!opened) {
     give_up(opened.error());
-    return false;
+    // A history this run cannot write (a read-only file) still serves the modes.
+    return open_for_reading(h);
   }
   h.store.emplace(std::move(opened.value()));
+  h.writable = true;
   return load(h);
 }
 
@@ -88,7 +99,7 @@ void record_grade(int16_t number, const vkhistory::Marks& marks, int16_t answer)
   History& h = history();
   // Record 0 and numbers past the bank's last are no questions.
   if (!h.settings.recording || number < 1 || number > kHighestQuestion) return;
-  if (!ensure_open()) return;
+  if (!ensure_open() || !h.writable) return;
   const std::optional<uint64_t> hash = hash_on_disk(number);
   if (!hash) return;  // the page on display was read, but the file changed since
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -296,6 +297,32 @@ TEST_F(ProgressReportTest, UnreadableHistoryGivesZerosAndANote) {
   EXPECT_EQ(json.err, text.err);
   EXPECT_NE(json.out.find("\"history_error\": \"" + history().string() + ": "), std::string::npos)
       << json.out;
+}
+
+// The report only reads: an empty file stays empty, and a read-only
+// history is read like any other.
+TEST_F(ProgressReportTest, EmptyHistoryFileGivesZerosAndStaysEmpty) {
+  fs::create_directories(history().parent_path());
+  std::ofstream{history()};
+  const StatsOutcome outcome = run(false);
+  EXPECT_EQ(outcome.err, "");
+  EXPECT_NE(outcome.out.find("All subjects               8         0     0         0 never\n"),
+            std::string::npos)
+      << outcome.out;
+  EXPECT_EQ(fs::file_size(history()), 0u);
+  EXPECT_FALSE(fs::exists(history().string() + "-wal"));
+}
+
+TEST_F(ProgressReportTest, ReadOnlyHistoryIsRead) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  write_history();
+  fs::permissions(history(), fs::perms::owner_read);
+  const StatsOutcome outcome = run(false);
+  fs::permissions(history(), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(outcome.err, "");
+  EXPECT_NE(outcome.out.find("All subjects               8         5     3         2 "),
+            std::string::npos)
+      << outcome.out;
 }
 
 TEST_F(ProgressReportTest, NoFolderForTheHistoryIsANote) {

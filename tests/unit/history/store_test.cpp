@@ -370,6 +370,82 @@ INSTANTIATE_TEST_SUITE_P(
                        "not a vekstudy history", false, true}),
     [](const testing::TestParamInfo<UnopenableCase>& info) { return info.param.name; });
 
+// Opened for reading, a history is read as it is and never created, filled
+// in or written to: a file with no tables yet is no history, and a grade
+// fails whoever runs it.
+struct ReadingCase {
+  const char* name;
+  std::function<void(const fs::path& file)> make;  // none: no file at all
+  bool history = false;                            // one grade of question 7 to read
+  const char* error_says = nullptr;                // the open fails with this
+  friend void PrintTo(const ReadingCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ReadingOnly : public StoreTest, public testing::WithParamInterface<ReadingCase> {};
+
+TEST_P(ReadingOnly, ReadsWhatIsThereAndChangesNothing) {
+  const ReadingCase& c = GetParam();
+  if (c.make) c.make(file());
+  const bool existed = fs::exists(file());
+  const std::string before = existed ? contents(file()) : std::string();
+
+  {  // closed before the file is looked at
+    auto store = HistoryStore::open_for_reading(file());
+    if (c.error_says != nullptr) {
+      ASSERT_FALSE(store);
+      EXPECT_NE(store.error().find(c.error_says), std::string::npos) << store.error();
+    } else {
+      ASSERT_TRUE(store) << store.error();
+      ASSERT_EQ(store.value().has_value(), c.history);
+    }
+    if (store && store.value()) {
+      HistoryStore& reader = *store.value();
+      const auto latest = reader.latest_results(kBank);
+      ASSERT_TRUE(latest) << latest.error();
+      ASSERT_EQ(latest.value().size(), 1u);
+      EXPECT_EQ(latest.value()[0].number, 7);
+      EXPECT_NE(reader.record_attempt(grade(8, kHash, kThird), MemoryRow{5.0, 1.0, 1}),
+                std::nullopt);
+      EXPECT_EQ(reader.attempt_count(kBank).value(), 1);
+    }
+  }
+  if (existed) {
+    EXPECT_EQ(contents(file()), before);
+    EXPECT_FALSE(fs::exists(file().string() + "-wal")) << "the log of WAL was left behind";
+  } else {
+    EXPECT_FALSE(fs::exists(file().parent_path())) << "a folder was made";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReadingOnly,
+    testing::Values(ReadingCase{"NoFile", nullptr},
+                    ReadingCase{"EmptyFile",
+                                [](const fs::path& f) {
+                                  make_parent(f);
+                                  std::ofstream{f};
+                                }},
+                    ReadingCase{"History",
+                                [](const fs::path& f) {
+                                  ASSERT_FALSE(HistoryStore::open(f).value().record_attempt(
+                                      grade(7, kHash, kThird), std::nullopt));
+                                },
+                                true},
+                    ReadingCase{"NotADatabase",
+                                [](const fs::path& f) {
+                                  make_parent(f);
+                                  std::ofstream(f, std::ios::binary) << std::string(8192, '\x5a');
+                                },
+                                false, "file is not a database"},
+                    ReadingCase{"NewerVersion",
+                                [](const fs::path& f) {
+                                  make_parent(f);
+                                  make_database(f,
+                                                "CREATE TABLE future(x); PRAGMA user_version = 2;");
+                                },
+                                false, "written by a newer vekstudy"}),
+    [](const testing::TestParamInfo<ReadingCase>& info) { return info.param.name; });
+
 TEST_F(StoreTest, DefaultPlaceFollowsTheStateFolderAndNeedsOne) {
   {
     vktest::ScopedEnv state("XDG_STATE_HOME", dir_.path().c_str());

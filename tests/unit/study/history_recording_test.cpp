@@ -158,6 +158,12 @@ const Unkeepable kUnkeepable[] = {
        ::chmod((state / "vekstudy").c_str(), 0500);
      },
      "history.sqlite3", true},
+    {"ReadOnlyFile",
+     [](const fs::path& state) {
+       ASSERT_TRUE(vkhistory::HistoryStore::open(history_file(state)));
+       ::chmod(history_file(state).c_str(), 0400);
+     },
+     "read-only", true},
 };
 
 class UnkeepableHistory : public HistoryRecordingTest,

@@ -1,9 +1,14 @@
 // The study modes: which questions NEXT> and <PREV visit, in which order, and
 // what they show with none left, for histories written into the store first.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -22,6 +27,8 @@
 
 namespace vktest {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr std::time_t kToday = 1'780'056'000;  // 2026-05-29 12:00 UTC
 constexpr std::time_t kDay = 86'400;
@@ -62,7 +69,7 @@ class StudyModesTest : public StudyTest {
 
   // The grades go into the store as the program writes them, memory states
   // included, before the run starts with `modes`.
-  void StartWith(const std::vector<Grade>& grades, const StudyModes& modes) {
+  void StartWith(const std::vector<Grade>& grades, const StudyModes& modes, bool recording = true) {
     bank(Bank());
     {
       auto store = vkhistory::HistoryStore::open(state_home() / "vekstudy" / "history.sqlite3");
@@ -85,9 +92,10 @@ class StudyModesTest : public StudyTest {
       }
     }
     set_study_modes(modes);
-    start_study_history({.recording = true, .clock = [] { return kToday; }});
+    start_study_history({.recording = recording, .clock = [] { return kToday; }});
     StartWithoutBank();
   }
+  fs::path history_file() const { return state_home() / "vekstudy" / "history.sqlite3"; }
 
   // Presses the button until the error page and returns the questions
   // landed on; each landing shows the page and "Question     found!".
@@ -169,6 +177,36 @@ TEST_F(StudyModesTest, ReviewDropsAQuestionAnsweredRightInTheRun) {
   Run();
   EXPECT_EQ(record, 6);
   EXPECT_EQ(VisitBackward(), std::vector<int>{});
+}
+
+// The modes read a history that this run may not write, whether it would
+// record (the file is read-only) or not (--no-history).
+class ReadOnlyHistoryTest : public StudyModesTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReadOnlyHistoryTest, ReviewStillVisitsTheMissedOnes) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  StartWith({{.number = 3, .right = false}, {.number = 6, .right = true}}, {}, GetParam());
+  ASSERT_EQ(::chmod(history_file().c_str(), 0400), 0);
+  set_study_modes({.review = true});
+  start_study_history({.recording = GetParam(), .clock = [] { return kToday; }});
+  EXPECT_EQ(VisitForward(), std::vector<int>{3});
+  ::chmod(history_file().c_str(), 0600);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ReadOnlyHistoryTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Recording" : "NoHistory"; });
+
+// --no-history reads: an empty file where the history goes stays empty.
+TEST_F(StudyModesTest, NoHistoryLeavesAnEmptyFileAsItIs) {
+  bank(Bank());
+  fs::create_directories(history_file().parent_path());
+  std::ofstream{history_file()};
+  set_study_modes({.review = true});
+  start_study_history({.recording = false, .clock = [] { return kToday; }});
+  StartWithoutBank();
+  EXPECT_EQ(VisitForward(), std::vector<int>{});
+  EXPECT_EQ(fs::file_size(history_file()), 0u);
+  EXPECT_FALSE(fs::exists(history_file().string() + "-wal"));
 }
 
 TEST_F(StudyModesTest, ShuffleVisitsEachQuestionOnceInARepeatableOrder) {
