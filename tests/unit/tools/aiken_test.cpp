@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "format_cases.h"
 #include "source_questions.h"
 #include "vekbank/formats.h"
 
 namespace {
 
-using vekbank::SourceQuestion;
 using vktest::describe;
 using vktest::Expect;
 
@@ -19,30 +19,17 @@ vekbank::ReadResult aiken(const std::string& document, bool skip = false) {
 }
 
 std::string aiken_error(const std::string& document) {
-  try {
-    aiken(document);
-  } catch (const vekbank::Failure& e) {
-    return e.what();
-  }
-  return "(accepted)";
+  return vktest::failure_of([&] { aiken(document); });
 }
 
-struct Accepted {
-  const char* name;
-  std::string document;
-  SourceQuestion expected;
-};
-
-class AikenAccepts : public testing::TestWithParam<Accepted> {};
+class AikenAccepts : public testing::TestWithParam<vktest::AcceptedFile> {};
 
 TEST_P(AikenAccepts, GivesEveryFieldExactly) {
   const auto result = aiken(GetParam().document);
-  ASSERT_EQ(result.questions.size(), 1u);
-  EXPECT_EQ(describe(result.questions[0]), describe(GetParam().expected));
-  EXPECT_EQ(result.questions[0].line, GetParam().expected.line);
+  vktest::expect_the_one_question(result, GetParam().expected);
 }
 
-const Accepted kAccepted[] = {
+const vktest::AcceptedFile kAccepted[] = {
     {"DotsAfterTheLetters", "What is 2+2?\nA. three\nB. four\nC. five\nD. two\nANSWER: B\n",
      Expect("What is 2+2?", {"three", "four", "five", "two"}, 2)},
     {"ParenthesesBlanksAndCrLf",
@@ -53,8 +40,7 @@ const Accepted kAccepted[] = {
      Expect("{=x} \xEA? // no comment", {"\xAB", "~b", "#c", "A. d"}, 1)},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, AikenAccepts, testing::ValuesIn(kAccepted),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AikenAccepts, testing::ValuesIn(kAccepted), vktest::case_name);
 
 TEST(AikenRead, QuestionsWithAndWithoutBlankLinesBetween) {
   const auto result = aiken(
@@ -67,19 +53,13 @@ TEST(AikenRead, QuestionsWithAndWithoutBlankLinesBetween) {
   EXPECT_EQ(result.questions[2].question, "Q3");
 }
 
-struct Refused {
-  const char* name;
-  std::string document;
-  std::string message;
-};
-
-class AikenRefuses : public testing::TestWithParam<Refused> {};
+class AikenRefuses : public testing::TestWithParam<vktest::RefusedFile> {};
 
 TEST_P(AikenRefuses, NamingFileAndLine) {
   EXPECT_EQ(aiken_error(GetParam().document), GetParam().message);
 }
 
-const Refused kRefused[] = {
+const vktest::RefusedFile kRefused[] = {
     {"MissingAnswerLine", "Q\nA. a\nB. b\nC. c\nD. d\n\nNext\n",
      "q.txt:1: no line 'ANSWER: X' after the choices"},
     {"QuestionOnTwoLines", "Q\nstill Q\nA. a\nB. b\nC. c\nD. d\nANSWER: A\n",
@@ -108,8 +88,7 @@ const Refused kRefused[] = {
      "q.txt:1: question: 500 characters, more than 499"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, AikenRefuses, testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AikenRefuses, testing::ValuesIn(kRefused), vktest::case_name);
 
 TEST(AikenRead, SkipsQuestionsWithOtherThanFourChoices) {
   const auto result =

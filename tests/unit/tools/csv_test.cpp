@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "format_cases.h"
 #include "source_questions.h"
 #include "vekbank/formats.h"
 
 namespace {
 
-using vekbank::SourceQuestion;
 using vktest::describe;
 using vktest::Expect;
 
@@ -22,30 +22,17 @@ vekbank::ReadResult csv(const std::string& document) {
 }
 
 std::string csv_error(const std::string& document) {
-  try {
-    csv(document);
-  } catch (const vekbank::Failure& e) {
-    return e.what();
-  }
-  return "(accepted)";
+  return vktest::failure_of([&] { csv(document); });
 }
 
-struct Accepted {
-  const char* name;
-  std::string document;
-  SourceQuestion expected;
-};
-
-class CsvAccepts : public testing::TestWithParam<Accepted> {};
+class CsvAccepts : public testing::TestWithParam<vktest::AcceptedFile> {};
 
 TEST_P(CsvAccepts, GivesEveryFieldExactly) {
   const auto result = csv(GetParam().document);
-  ASSERT_EQ(result.questions.size(), 1u);
-  EXPECT_EQ(describe(result.questions[0]), describe(GetParam().expected));
-  EXPECT_EQ(result.questions[0].line, GetParam().expected.line);
+  vktest::expect_the_one_question(result, GetParam().expected);
 }
 
-const Accepted kAccepted[] = {
+const vktest::AcceptedFile kAccepted[] = {
     {"PlainFields", kHeader + "12,3,2,What?,a,b,c,d,Because.\n",
      Expect("What?", {"a", "b", "c", "d"}, 2, "Because.").line(2).number(12).subject(3)},
     {"QuotedFieldsKeepCommasQuotesBlanksAndLineBreaks",
@@ -62,27 +49,20 @@ const Accepted kAccepted[] = {
      Expect("Q", {"a", "b", "c", "d"}, 3, "e").line(5).number(7).subject(2)},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CsvAccepts, testing::ValuesIn(kAccepted),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CsvAccepts, testing::ValuesIn(kAccepted), vktest::case_name);
 
 TEST(CsvRead, AHeaderAloneHoldsNoQuestions) {
   EXPECT_TRUE(csv(kHeader).questions.empty());
 }
 
-struct Refused {
-  const char* name;
-  std::string document;
-  std::string message;  // the start of the message
-};
-
-class CsvRefuses : public testing::TestWithParam<Refused> {};
+class CsvRefuses : public testing::TestWithParam<vktest::RefusedFile> {};
 
 TEST_P(CsvRefuses, NamingFileAndLine) {
   const std::string error = csv_error(GetParam().document);
   EXPECT_EQ(error.substr(0, GetParam().message.size()), GetParam().message) << error;
 }
 
-const Refused kRefused[] = {
+const vktest::RefusedFile kRefused[] = {
     {"QuoteInsideAnUnquotedField", kHeader + "1,1,1,Q,a,b,c,d,e\n2,1,1,Say \"hi\",a,b,c,d,e\n",
      "q.csv:3: a stray quote"},
     {"TextAfterAClosingQuote", kHeader + "1,1,1,\"Q\"x,a,b,c,d,e\n", "q.csv:2: a stray quote"},
@@ -124,8 +104,7 @@ const Refused kRefused[] = {
      "q.csv:2: choice4: 500 characters, more than 499"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, CsvRefuses, testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CsvRefuses, testing::ValuesIn(kRefused), vktest::case_name);
 
 TEST(CsvWrite, QuotesEveryTextAndEndsRowsWithCrLf) {
   vktest::FixtureQuestion a{.number = 4, .subject = 2, .answer = 3};

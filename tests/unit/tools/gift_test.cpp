@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "format_cases.h"
 #include "source_questions.h"
 #include "vekbank/formats.h"
 
 namespace {
 
-using vekbank::SourceQuestion;
 using vktest::describe;
 using vktest::Expect;
 
@@ -19,33 +19,20 @@ vekbank::ReadResult gift(const std::string& document, bool skip = false) {
 }
 
 std::string gift_error(const std::string& document) {
-  try {
-    gift(document);
-  } catch (const vekbank::Failure& e) {
-    return e.what();
-  }
-  return "(accepted)";
+  return vktest::failure_of([&] { gift(document); });
 }
 
 // --- accepted ------------------------------------------------------------------
 
-struct Accepted {
-  const char* name;
-  std::string document;
-  SourceQuestion expected;
-};
-
-class GiftAccepts : public testing::TestWithParam<Accepted> {};
+class GiftAccepts : public testing::TestWithParam<vktest::AcceptedFile> {};
 
 TEST_P(GiftAccepts, GivesEveryFieldExactly) {
   const auto result = gift(GetParam().document);
-  ASSERT_EQ(result.questions.size(), 1u);
-  EXPECT_EQ(describe(result.questions[0]), describe(GetParam().expected));
-  EXPECT_EQ(result.questions[0].line, GetParam().expected.line);
+  vktest::expect_the_one_question(result, GetParam().expected);
   EXPECT_EQ(result.skipped, 0);
 }
 
-const Accepted kAccepted[] = {
+const vktest::AcceptedFile kAccepted[] = {
     {"AnswersOnOneLine", "::7:: What is 2+2? {=four ~three ~five ~two}",
      Expect("What is 2+2?", {"four", "three", "five", "two"}, 1).number(7)},
     {"AnswersOnePerLineWithGeneralFeedback",
@@ -82,8 +69,7 @@ const Accepted kAccepted[] = {
      Expect(std::string(499, 'q'), {"a", "b", "c", "d"}, 1).number(2)},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, GiftAccepts, testing::ValuesIn(kAccepted),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, GiftAccepts, testing::ValuesIn(kAccepted), vktest::case_name);
 
 // A $CATEGORY line ends a question even without a blank line before it.
 TEST(GiftRead, QuestionsFollowEachOtherWithTheirCategories) {
@@ -115,20 +101,14 @@ TEST(GiftRead, PerAnswerFeedbackIsToldOnce) {
 
 // --- refused -------------------------------------------------------------------
 
-struct Refused {
-  const char* name;
-  std::string document;
-  std::string message;  // the start of the message
-};
-
-class GiftRefuses : public testing::TestWithParam<Refused> {};
+class GiftRefuses : public testing::TestWithParam<vktest::RefusedFile> {};
 
 TEST_P(GiftRefuses, NamingFileAndLine) {
   const std::string error = gift_error(GetParam().document);
   EXPECT_EQ(error.substr(0, GetParam().message.size()), GetParam().message) << error;
 }
 
-const Refused kRefused[] = {
+const vktest::RefusedFile kRefused[] = {
     {"MissingAnswerBlock", "::1:: A {=a ~b ~c ~d}\n\n// x\nNo block here\n",
      "q.gift:4: no answer block {...}"},
     {"TwoRightAnswers", "Q {\n=a\n=b\n~c\n~d\n}", "q.gift:3: two right answers (=)"},
@@ -168,8 +148,7 @@ const Refused kRefused[] = {
     {"StrayClosingBrace", "Q } {=a ~b ~c ~d}", "q.gift:1: '}' with no answer block open"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, GiftRefuses, testing::ValuesIn(kRefused),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, GiftRefuses, testing::ValuesIn(kRefused), vktest::case_name);
 
 TEST(GiftRead, SkipsUnsupportedQuestionsWithOneWarningEach) {
   const auto result =
