@@ -2,14 +2,11 @@
 // for each kind of argument, and that a refused start writes nothing at all
 // to standard output (the terminal is never touched).
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -18,6 +15,7 @@
 #include "screens/command_line.h"
 #include "support/bank_builder.h"
 #include "support/temp_dir.h"
+#include "support/tool_run.h"
 #include "vek_version.h"
 
 namespace vktest {
@@ -25,26 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramRun {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string slurp(const char* name) {
-  std::ifstream in(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // The program run through the shell with standard input from /dev/null,
 // both output streams kept.
-ProgramRun run_vekstudy(const std::string& args, const std::string& prefix = "") {
-  const std::string cmd =
-      prefix + "'" VEK_BINARY_DIR "/vekstudy' " + args + " </dev/null >run.out 2>run.err";
-  const int raw = std::system(cmd.c_str());
-  ProgramRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp("run.out"), slurp("run.err")};
-  fs::remove("run.out");
-  fs::remove("run.err");
-  return run;
+ToolRun run_vekstudy(const std::string& args, const std::string& prefix = "") {
+  return run_tool(VEK_BINARY_DIR "/vekstudy", args + " </dev/null", prefix);
 }
 
 const std::string kNoTerminal = "vekstudy: standard input is not a terminal\n";
@@ -121,7 +103,7 @@ class CommandLineTest : public ::testing::TestWithParam<Case> {
 
 TEST_P(CommandLineTest, StatusAndOutput) {
   const Case& c = GetParam();
-  const ProgramRun run = run_vekstudy(c.args);
+  const ToolRun run = run_vekstudy(c.args);
   EXPECT_EQ(run.status, c.status);
   if (c.whole)
     EXPECT_EQ(run.out, c.out_start);
@@ -136,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, ::testing::ValuesIn(kCases)
 // The help names the operand, its default and the one-key actions.
 TEST(CommandLineHelp, TellsTheBankAndTheKeys) {
   ScopedTempDir dir;
-  const ProgramRun run = run_vekstudy("--help");
+  const ToolRun run = run_vekstudy("--help");
   for (const char* text :
        {"BANK", "vekdata in the current directory", "-V,--version", "1-4 or A-D", "N NEXT>",
         "P <PREV", "G Get/Grade Question", "R Reset Choice", "Esc quits"})
@@ -161,7 +143,7 @@ TEST(CommandLineUnreadable, BankWithoutReadPermission) {
       GTEST_SKIP() << "root reads every file and setpriv is missing";
     prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
   }
-  const ProgramRun run = run_vekstudy("bank", prefix);
+  const ToolRun run = run_vekstudy("bank", prefix);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "vekstudy: bank: Permission denied\n");

@@ -1,12 +1,8 @@
 // --stats and --json on the built program: the report without a terminal,
 // read from the user's history, and its refusals and failures.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "history/bank_identity.h"
@@ -14,37 +10,18 @@
 #include "history/store.h"
 #include "support/bank_builder.h"
 #include "support/temp_dir.h"
+#include "support/tool_run.h"
 
 namespace vktest {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct ProgramRun {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string slurp(const char* name) {
-  std::ifstream in(name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// The program with standard input from /dev/null and standard output to
-// `out`, a file or a pipe into `cat`: no terminal anywhere. The history
-// lives in the test's directory.
-const char* const kToFile = ">run.out";
-const char* const kToPipe = "| cat >run.out";
-
-ProgramRun run_vekstudy(const std::string& args, const char* out = kToFile) {
-  const std::string cmd = "XDG_STATE_HOME=\"$PWD/state\" '" VEK_BINARY_DIR "/vekstudy' " + args +
-                          " </dev/null 2>run.err; echo $? >run.status";
-  const std::string line = "{ " + cmd + "; } " + out;
-  EXPECT_EQ(std::system(line.c_str()), 0) << line;
-  const std::string status = slurp("run.status");
-  ProgramRun run{status.empty() ? -1 : std::stoi(status), slurp("run.out"), slurp("run.err")};
-  for (const char* file : {"run.out", "run.err", "run.status"}) fs::remove(file);
-  return run;
+// The program with standard input from /dev/null and no terminal anywhere.
+// The history lives in the test's directory.
+ToolRun run_vekstudy(const std::string& args, ToolOutput output = ToolOutput::file) {
+  return run_tool(VEK_BINARY_DIR "/vekstudy", args + " </dev/null",
+                  "XDG_STATE_HOME=\"$PWD/state\" ", output);
 }
 
 const std::string kHint = "Run 'vekstudy --help' for more information.\n";
@@ -80,7 +57,7 @@ class StatsOptionTest : public testing::TestWithParam<Case> {
 
 TEST_P(StatsOptionTest, StatusAndOutput) {
   const Case& c = GetParam();
-  const ProgramRun run = run_vekstudy(c.args);
+  const ToolRun run = run_vekstudy(c.args);
   std::string start = c.out_start;
   if (const auto at = start.find("{bank}"); at != std::string::npos) start.replace(at, 6, bank());
   EXPECT_EQ(run.status, c.status);
@@ -108,7 +85,7 @@ TEST_F(StatsOptionTest, PipedReportReadsTheUsersHistory) {
     ASSERT_EQ(store.value().record_attempt(right, vkhistory::MemoryRow{5, 3, 19'600}),
               std::nullopt);
   }
-  const ProgramRun run = run_vekstudy("--stats notes/bank", kToPipe);
+  const ToolRun run = run_vekstudy("--stats notes/bank", ToolOutput::pipe);
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.err, "");
   const std::string& out = run.out;
@@ -122,7 +99,7 @@ TEST_F(StatsOptionTest, PipedReportReadsTheUsersHistory) {
 }
 
 TEST_F(StatsOptionTest, OutputThatCannotBeWrittenFails) {
-  const ProgramRun run = run_vekstudy("--stats notes/bank", ">/dev/full");
+  const ToolRun run = run_vekstudy("--stats notes/bank", ToolOutput::full);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "vekstudy: cannot write the report\n");
 }
