@@ -12,27 +12,22 @@
 #include "screens/question_page.h"
 #include "study/grading.h"
 #include "study/navigation.h"
+#include "study_setup.h"
 #include "support/bank_builder.h"
 #include "support/temp_dir.h"
 #include "toolkit/headless.h"
 
 namespace {
 
-// Every question of the bank in one subject, each with answer 3.
+// Every question of the bank in one subject, each with answer 3 and choices
+// of their own.
 std::vector<vktest::FixtureQuestion> Bank(int16_t subject_of_all) {
-  std::vector<vktest::FixtureQuestion> questions;
-  for (int n = 1; n <= 306; ++n) {
-    vktest::FixtureQuestion q;
-    q.number = n;
-    q.subject = subject_of_all;
-    q.answer = 3;
-    q.text = "Which of the four choices below is the right one?";
-    q.explanation = "The third, as the record says.";
+  std::vector<vktest::FixtureQuestion> questions = vkbench::FullBank(subject_of_all);
+  for (auto& q : questions) {
     q.choice1 = "The first choice";
     q.choice2 = "The second choice";
     q.choice3 = "The third choice";
     q.choice4 = "The fourth choice";
-    questions.push_back(q);
   }
   return questions;
 }
@@ -45,16 +40,7 @@ struct BankDir {
   vktest::ScopedTempDir dir;
 };
 
-// The windows as main builds them.
-vk::HeadlessBackend& StartProgram() {
-  reset_globals();
-  vk::HeadlessBackend& input = vk::use_headless();
-  vcStart(0);
-  open_question_window();
-  MainControlForm();
-  vcProcessEvents();
-  return input;
-}
+using vkbench::StartProgram;
 
 void BM_NextWithoutQuestions(benchmark::State& state) {
   BankDir dir(Bank(2));  // the selected subject, 1, has no questions

@@ -14,28 +14,17 @@
 #include "study/history_recording.h"
 #include "study/navigation.h"
 #include "study/study_modes.h"
+#include "study_setup.h"
 #include "support/bank_builder.h"
 #include "support/temp_dir.h"
 #include "toolkit/headless.h"
 
 namespace {
 
-std::vector<vktest::FixtureQuestion> FullBank() {
-  std::vector<vktest::FixtureQuestion> questions;
-  for (int n = 1; n <= 306; ++n) {
-    questions.push_back({.number = n,
-                         .subject = 1,
-                         .answer = 3,
-                         .text = "Which of the four choices below is the right one?",
-                         .explanation = "The third, as the record says."});
-  }
-  return questions;
-}
-
 // A fresh folder with the bank, the history beside it.
 struct HistoryDir {
   HistoryDir() {
-    vktest::write_bank(kBankFile, FullBank());
+    vktest::write_bank(kBankFile, vkbench::FullBank(1));
     setenv("XDG_STATE_HOME", (dir.path() / "state").c_str(), 1);
   }
   ~HistoryDir() {
@@ -46,15 +35,7 @@ struct HistoryDir {
   vktest::ScopedTempDir dir;
 };
 
-vk::HeadlessBackend& StartProgram() {
-  reset_globals();
-  vk::HeadlessBackend& input = vk::use_headless();
-  vcStart(0);
-  open_question_window();
-  MainControlForm();
-  vcProcessEvents();
-  return input;
-}
+using vkbench::StartProgram;
 
 void BM_NextInReviewNoneLeft(benchmark::State& state) {
   HistoryDir dir;
