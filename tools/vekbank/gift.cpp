@@ -57,6 +57,11 @@ struct Reader {
   std::string decode(const RawText& text, std::string_view field) const;
 };
 
+template <typename Input>
+int line_of(const Input& in) {
+  return static_cast<int>(in.position().line);
+}
+
 template <typename Rule>
 struct action : pegtl::nothing<Rule> {};
 
@@ -65,7 +70,7 @@ struct action<g::question_start> {
   template <typename Input>
   static void apply(const Input& in, Reader& r) {
     r.question = RawQuestion{};
-    r.question.line = static_cast<int>(in.position().line);
+    r.question.line = line_of(in);
   }
 };
 
@@ -74,7 +79,7 @@ struct action<g::title> {
   template <typename Input>
   static void apply(const Input& in, Reader& r) {
     const std::string_view all = in.string_view();
-    r.question.title = RawText{all.substr(2, all.size() - 4), static_cast<int>(in.position().line)};
+    r.question.title = RawText{all.substr(2, all.size() - 4), line_of(in)};
   }
 };
 
@@ -83,7 +88,7 @@ template <RawText RawQuestion::*Part>
 struct keep_text {
   template <typename Input>
   static void apply(const Input& in, Reader& r) {
-    r.question.*Part = RawText{in.string_view(), static_cast<int>(in.position().line)};
+    r.question.*Part = RawText{in.string_view(), line_of(in)};
   }
 };
 template <>
@@ -95,7 +100,7 @@ template <>
 struct action<g::general_text> {
   template <typename Input>
   static void apply(const Input& in, Reader& r) {
-    r.question.general = RawText{in.string_view(), static_cast<int>(in.position().line)};
+    r.question.general = RawText{in.string_view(), line_of(in)};
   }
 };
 
@@ -103,7 +108,7 @@ template <>
 struct action<g::block_open> {
   template <typename Input>
   static void apply(const Input& in, Reader& r) {
-    r.question.block_line = static_cast<int>(in.position().line);
+    r.question.block_line = line_of(in);
   }
 };
 
@@ -113,7 +118,7 @@ struct start_answer {
   static void apply(const Input& in, Reader& r) {
     RawAnswer a;
     a.right = Right;
-    a.line = static_cast<int>(in.position().line);
+    a.line = line_of(in);
     r.question.answers.push_back(a);
   }
 };
@@ -130,8 +135,7 @@ template <>
 struct action<g::answer_text> {
   template <typename Input>
   static void apply(const Input& in, Reader& r) {
-    r.question.answers.back().text =
-        RawText{in.string_view(), static_cast<int>(in.position().line)};
+    r.question.answers.back().text = RawText{in.string_view(), line_of(in)};
   }
 };
 template <>
@@ -152,15 +156,26 @@ struct action<g::numerical> : block_kind<BlockKind::numerical> {};
 template <>
 struct action<g::essay> : block_kind<BlockKind::essay> {};
 
-// The faults of the block and after it.
-template <>
-struct action<g::nested_open> {
+// A fault that stands where the rule matched, told in a fixed message.
+template <const char* Message>
+struct fails_here {
   template <typename Input>
   static void apply(const Input& in, Reader& r) {
-    r.fail(static_cast<int>(in.position().line),
-           "'{' inside an answer block (write \\{ for a brace in a text)");
+    r.fail(line_of(in), Message);
   }
 };
+
+inline constexpr char kNestedOpen[] =
+    "'{' inside an answer block (write \\{ for a brace in a text)";
+inline constexpr char kSecondBlock[] =
+    "a second answer block (questions are separated by a blank line; write \\{ for a brace in "
+    "a text)";
+inline constexpr char kStrayClose[] =
+    "'}' with no answer block open (write \\} for a brace in a text)";
+
+// The faults of the block and after it.
+template <>
+struct action<g::nested_open> : fails_here<kNestedOpen> {};
 template <>
 struct action<g::stray_in_block> {
   template <typename Input>
@@ -168,9 +183,8 @@ struct action<g::stray_in_block> {
     // The whole character, not only its first byte.
     const char* end = in.begin() + 1;
     while (end < in.input().end() && (static_cast<unsigned char>(*end) & 0xC0) == 0x80) ++end;
-    r.fail(static_cast<int>(in.position().line),
-           "'" + std::string(in.begin(), end) +
-               "' in the answer block where an answer ('=' or '~') or '}' belongs");
+    r.fail(line_of(in), "'" + std::string(in.begin(), end) +
+                            "' in the answer block where an answer ('=' or '~') or '}' belongs");
   }
 };
 template <>
@@ -178,22 +192,9 @@ struct action<g::unclosed> {
   static void apply0(Reader& r) { r.fail(r.question.block_line, "the answer block has no '}'"); }
 };
 template <>
-struct action<g::second_block> {
-  template <typename Input>
-  static void apply(const Input& in, Reader& r) {
-    r.fail(static_cast<int>(in.position().line),
-           "a second answer block (questions are separated by a blank line; write \\{ for a "
-           "brace in a text)");
-  }
-};
+struct action<g::second_block> : fails_here<kSecondBlock> {};
 template <>
-struct action<g::stray_close> {
-  template <typename Input>
-  static void apply(const Input& in, Reader& r) {
-    r.fail(static_cast<int>(in.position().line),
-           "'}' with no answer block open (write \\} for a brace in a text)");
-  }
-};
+struct action<g::stray_close> : fails_here<kStrayClose> {};
 
 template <>
 struct action<g::category_path> {
