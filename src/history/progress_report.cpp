@@ -1,24 +1,11 @@
 #include "history/progress_report.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "record/bank_format.h"
 
 namespace vkhistory {
 namespace {
-
-// The stored state of the question's current content; nullptr when none.
-const MemoryEntry* find_memory(const std::vector<MemoryEntry>& memory, int16_t number,
-                               uint64_t record_hash) {
-  const auto key = std::make_tuple(number, record_hash);
-  const auto it =
-      std::lower_bound(memory.begin(), memory.end(), key, [](const MemoryEntry& m, const auto& k) {
-        return std::make_tuple(m.number, m.record_hash) < k;
-      });
-  if (it == memory.end() || it->number != number || it->record_hash != record_hash) return nullptr;
-  return &*it;
-}
 
 void count(SubjectProgress& progress, const LatestResult* latest) {
   ++progress.questions;
@@ -59,7 +46,8 @@ ProgressReport compute_progress(const std::vector<BankQuestion>& questions,
     const LatestResult* result = find_latest(latest, q.number, q.record_hash);
     count(report.subjects[s], result);
     count(report.total, result);
-    const QuestionMemory m = question_memory(q, find_memory(memory, q.number, q.record_hash));
+    const QuestionMemory m =
+        question_memory(q, find_question_entry(memory, q.number, q.record_hash));
     memories[s].push_back(m);
     all.push_back(m);
   }

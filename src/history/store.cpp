@@ -113,6 +113,12 @@ std::optional<std::string> configure(const sqlite::Connection& db) {
   return std::nullopt;
 }
 
+// In number, then unsigned hash order: the order find_question_entry searches
+// in.
+constexpr auto by_question = [](const auto& a, const auto& b) {
+  return std::tie(a.number, a.record_hash) < std::tie(b.number, b.record_hash);
+};
+
 }  // namespace
 
 bool is_right(const Marks& marks, int16_t answer) {
@@ -125,15 +131,7 @@ bool is_right(const Marks& marks, int16_t answer) {
 
 const LatestResult* find_latest(const std::vector<LatestResult>& results, int16_t number,
                                 uint64_t record_hash) {
-  const auto key = std::make_tuple(number, record_hash);
-  const auto it = std::lower_bound(results.begin(), results.end(), key,
-                                   [](const LatestResult& r, const auto& k) {
-                                     return std::make_tuple(r.number, r.record_hash) < k;
-                                   });
-  if (it == results.end() || it->number != number || it->record_hash != record_hash) {
-    return nullptr;
-  }
-  return &*it;
+  return find_question_entry(results, number, record_hash);
 }
 
 HistoryStore::HistoryStore(std::filesystem::path file, sqlite::Connection db, Statements statements)
@@ -276,10 +274,7 @@ Result<std::vector<LatestResult>> HistoryStore::latest_results(const std::string
                                    use.int64_at(3), use.int64_at(4)});
   }
   if (rc != SQLITE_DONE) return Error{failure("cannot read the latest results")};
-  // In unsigned hash order, the order find_latest searches in.
-  std::sort(results.begin(), results.end(), [](const LatestResult& a, const LatestResult& b) {
-    return std::tie(a.number, a.record_hash) < std::tie(b.number, b.record_hash);
-  });
+  std::sort(results.begin(), results.end(), by_question);
   return results;
 }
 
@@ -295,9 +290,7 @@ Result<std::vector<MemoryEntry>> HistoryStore::memory(const std::string& bank) c
         static_cast<int32_t>(use.int64_at(5))});
   }
   if (rc != SQLITE_DONE) return Error{failure("cannot read the memory states")};
-  std::sort(entries.begin(), entries.end(), [](const MemoryEntry& a, const MemoryEntry& b) {
-    return std::tie(a.number, a.record_hash) < std::tie(b.number, b.record_hash);
-  });
+  std::sort(entries.begin(), entries.end(), by_question);
   return entries;
 }
 

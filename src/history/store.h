@@ -4,11 +4,13 @@
 // studying goes on without it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "history/result.h"
@@ -56,6 +58,21 @@ struct LatestResult {
   int64_t time = 0;      // of the latest attempt
   int64_t attempts = 0;  // with this content
 };
+
+// The entry for one question's content in a list in number, then unsigned
+// hash order (as latest_results() and memory() give theirs); nullptr when none.
+template <typename Entry>
+const Entry* find_question_entry(const std::vector<Entry>& entries, int16_t number,
+                                 uint64_t record_hash) {
+  const auto key = std::make_tuple(number, record_hash);
+  const auto it = std::lower_bound(
+      entries.begin(), entries.end(), key,
+      [](const Entry& e, const auto& k) { return std::make_tuple(e.number, e.record_hash) < k; });
+  if (it == entries.end() || it->number != number || it->record_hash != record_hash) {
+    return nullptr;
+  }
+  return &*it;
+}
 
 // The entry for the question's current content in latest_results()'s list;
 // nullptr when it was never graded with this content.
