@@ -62,6 +62,21 @@ int line_of(const Input& in) {
   return static_cast<int>(in.position().line);
 }
 
+// The whole UTF-8 character that `text` starts with, not only its first byte.
+std::string_view first_character(std::string_view text) {
+  std::size_t length = 1;
+  while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+    ++length;
+  return text.substr(0, length);
+}
+
+// The marks a backslash makes plain text of, read and written alike; \n is
+// the line feed.
+constexpr std::string_view kEscapable = "\\~=#{}:";
+bool escapable(char c) {
+  return kEscapable.find(c) != std::string_view::npos;
+}
+
 template <typename Rule>
 struct action : pegtl::nothing<Rule> {};
 
@@ -180,10 +195,9 @@ template <>
 struct action<g::stray_in_block> {
   template <typename Input>
   static void apply(const Input& in, Reader& r) {
-    // The whole character, not only its first byte.
-    const char* end = in.begin() + 1;
-    while (end < in.input().end() && (static_cast<unsigned char>(*end) & 0xC0) == 0x80) ++end;
-    r.fail(line_of(in), "'" + std::string(in.begin(), end) +
+    const std::string_view rest(in.begin(),
+                                static_cast<std::size_t>(in.input().end() - in.begin()));
+    r.fail(line_of(in), "'" + std::string(first_character(rest)) +
                             "' in the answer block where an answer ('=' or '~') or '}' belongs");
   }
 };
@@ -260,27 +274,13 @@ std::string unescape(std::string_view raw, const std::string& where) {
     }
     if (i + 1 == raw.size()) throw Failure(where + ": '\\' at the end of a line");
     const char c = raw[++i];
-    switch (c) {
-      case 'n':
-        out += '\n';
-        break;
-      case '\\':
-      case '~':
-      case '=':
-      case '#':
-      case '{':
-      case '}':
-      case ':':
-        out += c;
-        break;
-      default: {
-        std::size_t length = 1;  // the whole character when it is not ASCII
-        while (i + length < raw.size() &&
-               (static_cast<unsigned char>(raw[i + length]) & 0xC0) == 0x80)
-          ++length;
-        throw Failure(where + ": unknown escape '\\" + std::string(raw.substr(i, length)) +
-                      "' (known: \\~ \\= \\# \\{ \\} \\: \\\\ \\n)");
-      }
+    if (c == 'n') {
+      out += '\n';
+    } else if (escapable(c)) {
+      out += c;
+    } else {
+      throw Failure(where + ": unknown escape '\\" + std::string(first_character(raw.substr(i))) +
+                    "' (known: \\~ \\= \\# \\{ \\} \\: \\\\ \\n)");
     }
   }
   return out;
@@ -429,23 +429,12 @@ void Reader::finish() {
 std::string escaped(std::string_view utf8) {
   std::string out;
   for (const char c : utf8) {
-    switch (c) {
-      case '\n':
-        out += "\\n";
-        break;
-      case '\\':
-      case '~':
-      case '=':
-      case '#':
-      case '{':
-      case '}':
-      case ':':
-        out += '\\';
-        out += c;
-        break;
-      default:
-        out += c;
+    if (c == '\n') {
+      out += "\\n";
+      continue;
     }
+    if (escapable(c)) out += '\\';
+    out += c;
   }
   return out;
 }
