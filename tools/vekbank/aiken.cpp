@@ -78,15 +78,9 @@ struct Reader {
   char answer = 0;  // 0 until the ANSWER: line
   int answer_line = 0;
 
-  [[noreturn]] void fail(int at, const std::string& what) const {
-    throw Failure(source + ":" + std::to_string(at) + ": " + what);
-  }
+  [[noreturn]] void fail(int at, const std::string& what) const { fail_at(source, at, what); }
   void finish();
 };
-
-int line_of(const auto& in) {
-  return static_cast<int>(in.position().line);
-}
 
 template <typename Rule>
 struct action : pegtl::nothing<Rule> {};
@@ -208,7 +202,7 @@ ReadResult read_aiken(std::string_view utf8, const std::string& source,
   const std::string_view text = without_bom(utf8);
   pegtl::memory_input<> in(text.data(), text.size(), source);
   if (!pegtl::parse<grammar::document, action>(in, reader))
-    throw Failure(source + ":" + std::to_string(in.position().line) + ": not an Aiken file");
+    fail_at(source, line_of(in), "not an Aiken file");
   return std::move(reader.result);
 }
 

@@ -57,6 +57,10 @@ std::string field_at(const std::string& source, int line, std::string_view field
   return source + ":" + std::to_string(line) + ": " + std::string(field);
 }
 
+void fail_at(const std::string& source, int line, std::string_view what) {
+  throw Failure(field_at(source, line, what));
+}
+
 std::string line_to_text(std::string_view utf8, const std::string& source, int line,
                          std::string_view field) {
   return utf8_to_text(utf8, field_at(source, line, field));
@@ -82,8 +86,7 @@ std::string file_text_to_text(std::string_view utf8, const std::string& source, 
 
 void refuse_or_skip(const Unsupported& u, const std::string& source, const ReadOptions& options,
                     ReadResult& result) {
-  const std::string message = source + ":" + std::to_string(u.line) + ": " + u.what;
-  if (!options.skip_unsupported) throw Failure(message);
+  if (!options.skip_unsupported) fail_at(source, u.line, u.what);
   result.warnings.push_back(source + ":" + std::to_string(u.line) + ": skipped: " + u.what);
   ++result.skipped;
 }

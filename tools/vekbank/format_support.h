@@ -24,6 +24,14 @@ std::optional<int> subject_named(std::string_view name);
 // "FILE:LINE: FIELD", the start of a message about one field of a file.
 std::string field_at(const std::string& source, int line, std::string_view field);
 
+// Refuses the file: Failure "FILE:LINE: what".
+[[noreturn]] void fail_at(const std::string& source, int line, std::string_view what);
+
+// The line a PEGTL reader's input stands at, counted from 1.
+int line_of(const auto& in) {
+  return static_cast<int>(in.position().line);
+}
+
 // One line of a file's UTF-8 as bank text (no line feed in it).
 std::string line_to_text(std::string_view utf8, const std::string& source, int line,
                          std::string_view field);

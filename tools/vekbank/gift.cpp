@@ -50,17 +50,10 @@ struct Reader {
   std::optional<int> subject;  // from the last $CATEGORY
   bool feedback_told = false;
 
-  [[noreturn]] void fail(int line, const std::string& what) const {
-    throw Failure(source + ":" + std::to_string(line) + ": " + what);
-  }
+  [[noreturn]] void fail(int line, const std::string& what) const { fail_at(source, line, what); }
   void finish();
   std::string decode(const RawText& text, std::string_view field) const;
 };
-
-template <typename Input>
-int line_of(const Input& in) {
-  return static_cast<int>(in.position().line);
-}
 
 // The whole UTF-8 character that `text` starts with, not only its first byte.
 std::string_view first_character(std::string_view text) {
@@ -456,7 +449,7 @@ ReadResult read_gift(std::string_view utf8, const std::string& source, const Rea
   const std::string_view text = without_bom(utf8);
   pegtl::memory_input<> in(text.data(), text.size(), source);
   if (!pegtl::parse<g::document, action>(in, reader))
-    throw Failure(source + ":" + std::to_string(in.position().line) + ": not a GIFT file");
+    fail_at(source, line_of(in), "not a GIFT file");
   return std::move(reader.result);
 }
 
