@@ -190,6 +190,16 @@ e2e_assert_not_contains() {
   if e2e_screen | grep -qF -- "$1"; then e2e_fail "${2:-screen shows '$1'}"; fi
 }
 
+# The screen is exactly $1; otherwise the difference goes to stderr and the
+# test fails with $2.
+e2e_assert_screen() {
+  local screen
+  screen="$(e2e_screen)"
+  [[ "$screen" == "$1" ]] && return 0
+  diff <(echo "$1") <(echo "$screen") >&2 || true
+  e2e_fail "$2"
+}
+
 # True once the program has ended / while it runs.
 e2e_exited() { [[ -s "$E2E_STATUS_FILE" ]]; }
 e2e_alive() { ! e2e_exited && [[ -n "$(e2e_pid)" ]]; }

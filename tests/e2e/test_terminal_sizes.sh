@@ -85,10 +85,7 @@ e2e_wait_for "(*) Choice 2 or B"
 e2e_tmux resize-window -t e2e -x 80 -y 25
 e2e_settle
 expected="$(sed -e 's/( ) Choice 2 or B/(*) Choice 2 or B/' -e '25s/.*//' <<<"$reference")"
-[[ "$(e2e_screen)" == "$expected" ]] || {
-  diff <(echo "$expected") <(e2e_screen) >&2 || true
-  e2e_fail "not redrawn whole after the resize"
-}
+e2e_assert_screen "$expected" "not redrawn whole after the resize"
 e2e_send_keys Escape
 e2e_wait_exited 2
 e2e_assert_restored
@@ -105,10 +102,7 @@ e2e_alive || e2e_fail "a key ended the program behind the size notice"
 e2e_tmux resize-window -t e2e -x 80 -y 25
 e2e_wait_for "Question   1"
 e2e_settle
-[[ "$(e2e_screen)" == "$reference" ]] || {
-  diff <(echo "$reference") <(e2e_screen) >&2 || true
-  e2e_fail "keys acted behind the size notice"
-}
+e2e_assert_screen "$reference" "keys acted behind the size notice"
 e2e_send_keys Escape
 e2e_wait_exited 2
 e2e_assert_restored
