@@ -6,12 +6,12 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "support/bank_builder.h"
 #include "support/temp_dir.h"
+#include "support/text_file.h"
 #include "support/tool_run.h"
 #include "vekbank/bank_update.h"
 #include "vekbank/vekbank.h"
@@ -21,16 +21,13 @@ namespace {
 namespace fs = std::filesystem;
 using vekbank::Bank;
 using vktest::FixtureQuestion;
+using vktest::write_text;
 
 const std::string kSampleBank = VEK_BINARY_DIR "/data/vekdata";
 const std::string kTool = VEK_BINARY_DIR "/vekbank";
 
 vktest::ToolRun tool(const std::string& args, const std::string& shell_prefix = "") {
   return vktest::run_tool(kTool, args, shell_prefix);
-}
-
-void write_text(const fs::path& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary) << text;
 }
 
 std::vector<std::string> directory_names() {

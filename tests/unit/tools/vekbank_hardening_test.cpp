@@ -13,7 +13,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -22,6 +21,8 @@
 
 #include "support/bank_builder.h"
 #include "support/temp_dir.h"
+#include "support/text_file.h"
+#include "support/tool_run.h"
 #include "vekbank/messages.h"
 #include "vekbank/vekbank.h"
 
@@ -30,6 +31,8 @@ namespace {
 namespace fs = std::filesystem;
 using vekbank::Bank;
 using vktest::FixtureQuestion;
+using vktest::read_text;
+using vktest::write_text;
 
 const std::string kTool = VEK_BINARY_DIR "/vekbank";
 
@@ -41,19 +44,7 @@ const std::string kMemoryBound;  // the sanitizer reserves terabytes of address 
 const std::string kMemoryBound = "ulimit -v 262144; ";
 #endif
 
-void write_text(const fs::path& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary) << text;
-}
-
-std::string read_text(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-struct ToolRun {
-  int status = -1;
-  std::string out, err;
-};
+using vktest::ToolRun;
 
 // `command` is shell text in which "vekbank" is the tool; `prefix` runs
 // first in the same shell. A run that hangs ends after ten seconds with 124.

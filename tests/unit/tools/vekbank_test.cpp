@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "support/bank_builder.h"
 #include "support/temp_dir.h"
+#include "support/text_file.h"
 #include "support/tool_run.h"
 #include "vek_version.h"
 #include "vekbank/vekbank.h"
@@ -20,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using vekbank::Bank;
 using vktest::FixtureQuestion;
+using vktest::write_text;
 
 const std::string kSampleYaml = VEK_SOURCE_DIR "/data/sample.yaml";
 const std::string kSampleBank = VEK_BINARY_DIR "/data/vekdata";
@@ -36,10 +37,6 @@ Bank bank_of(const std::vector<FixtureQuestion>& questions, int records = 307) {
 
 Bank round_trip(const Bank& bank) {
   return vekbank::import_document(vekbank::export_bank(bank).document, "export");
-}
-
-void write_text(const fs::path& file, const std::string& text) {
-  std::ofstream(file, std::ios::binary) << text;
 }
 
 vktest::ToolRun tool(const std::string& args) {
