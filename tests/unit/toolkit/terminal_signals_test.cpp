@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/child_wait.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -60,16 +61,8 @@ TEST_P(StuckProgram, EndsOfTheFirstSignalWithTheTerminalGivenBack) {
 
   // Bounded wait: a child that is still there is killed and the case fails.
   int status = 0;
-  pid_t ended = 0;
-  for (int i = 0; i < 500 && ended == 0; ++i) {
-    ended = ::waitpid(child, &status, WNOHANG);
-    if (ended == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  if (ended == 0) {
-    ::kill(child, SIGKILL);
-    ::waitpid(child, &status, 0);
-    FAIL() << "still stuck ten seconds after the signal";
-  }
+  const pid_t ended = vktest::wait_bounded(child, status, std::chrono::seconds(10));
+  if (ended == 0) FAIL() << "still stuck ten seconds after the signal";
   ASSERT_EQ(ended, child);
   ASSERT_TRUE(WIFSIGNALED(status)) << "exit status " << WEXITSTATUS(status);
   EXPECT_EQ(WTERMSIG(status), GetParam().dies_of);

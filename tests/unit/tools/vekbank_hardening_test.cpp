@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "support/bank_builder.h"
+#include "support/child_wait.h"
 #include "support/temp_dir.h"
 #include "support/text_file.h"
 #include "support/tool_run.h"
@@ -321,14 +322,7 @@ TEST_P(VekbankSignal, RemovesTheTemporaryFile) {
 
   ::kill(child, sig);
   int status = 0;
-  pid_t done = 0;
-  for (int i = 0; i < 1000 && done == 0; ++i) {
-    done = ::waitpid(child, &status, WNOHANG);
-    if (done == 0) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  if (done == 0) {
-    ::kill(child, SIGKILL);
-    ::waitpid(child, &status, 0);
+  if (vktest::wait_bounded(child, status, std::chrono::seconds(10)) == 0) {
     FAIL() << "the child outlived the signal";
   }
   EXPECT_TRUE(WIFSIGNALED(status));
