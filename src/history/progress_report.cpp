@@ -17,7 +17,7 @@ void count(SubjectProgress& progress, const LatestResult* latest) {
 
 QuestionMemory question_memory(const BankQuestion& question, const MemoryEntry* entry) {
   if (entry == nullptr) return QuestionMemory{question.number, std::nullopt, std::nullopt};
-  const MemoryRow& m = entry->memory;
+  const MemoryState& m = entry->memory;
   return QuestionMemory{question.number, MemoryState{m.difficulty, m.stability, m.day},
                         entry->first_day};
 }

@@ -217,8 +217,8 @@ std::string HistoryStore::failure(const std::string& what) const {
   return file_.string() + ": " + what + ": " + db_.error_text();
 }
 
-std::optional<std::string> HistoryStore::record_attempt(const Attempt& attempt,
-                                                        const std::optional<MemoryRow>& new_state) {
+std::optional<std::string> HistoryStore::record_attempt(
+    const Attempt& attempt, const std::optional<MemoryState>& new_state) {
   // IMMEDIATE takes the write lock at once, so another program's write makes
   // this wait (up to the busy timeout) instead of failing midway.
   if (sqlite::run(statements_.begin) != SQLITE_OK) return failure("cannot record the grade");
@@ -286,7 +286,7 @@ Result<std::vector<MemoryEntry>> HistoryStore::memory(const std::string& bank) c
   while ((rc = use.step()) == SQLITE_ROW) {
     entries.push_back(MemoryEntry{
         static_cast<int16_t>(use.int64_at(0)), hash_from(use.int64_at(1)),
-        MemoryRow{use.double_at(2), use.double_at(3), static_cast<int32_t>(use.int64_at(4))},
+        MemoryState{use.double_at(2), use.double_at(3), static_cast<int32_t>(use.int64_at(4))},
         static_cast<int32_t>(use.int64_at(5))});
   }
   if (rc != SQLITE_DONE) return Error{failure("cannot read the memory states")};

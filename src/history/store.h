@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "history/fsrs.h"
 #include "history/result.h"
 #include "history/sqlite.h"
 
@@ -35,18 +36,12 @@ struct Attempt {
 };
 
 // A question's memory state after a grade, computed by the caller.
-struct MemoryRow {
-  double difficulty = 0;
-  double stability = 0;
-  int32_t day = 0;  // local calendar day of the latest grade
-};
-
 // A stored memory state; first_day is the day of the question's first grade
 // (for this record content), kept from the first write on.
 struct MemoryEntry {
   int16_t number = 0;
   uint64_t record_hash = 0;
-  MemoryRow memory;
+  MemoryState memory;
   int32_t first_day = 0;
 };
 
@@ -98,7 +93,7 @@ class HistoryStore {
   // Records the attempt and, when given, the question's new memory state, in
   // one transaction: both or neither. Empty on success, else what failed.
   std::optional<std::string> record_attempt(const Attempt& attempt,
-                                            const std::optional<MemoryRow>& new_state);
+                                            const std::optional<MemoryState>& new_state);
 
   // One entry per (number, record hash) ever graded in the bank, ordered by
   // number then hash.

@@ -145,16 +145,8 @@ vkhistory::StatsRequest stats_request(const RunOptions& options, bool output_is_
 }
 
 std::string error_line(const std::string& text) {
-  std::string line = "vekstudy: ";
   const std::size_t end = text.find_last_not_of(" \n");
-  for (const unsigned char c : text.substr(0, end == std::string::npos ? 0 : end + 1)) {
-    if (c < 0x20 || c == 0x7F) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-      line += escaped;
-    } else {
-      line += static_cast<char>(c);
-    }
-  }
-  return line + '\n';
+  const std::string_view shown =
+      std::string_view(text).substr(0, end == std::string::npos ? 0 : end + 1);
+  return "vekstudy: " + vkhistory::printable_text(shown) + '\n';
 }

@@ -11,6 +11,7 @@
 #include "history/history_path.h"
 #include "record/bank_format.h"
 #include "study/bank_scan.h"
+#include "toolkit/vc.h"
 
 namespace {
 
@@ -99,6 +100,8 @@ void record_grade(int16_t number, const vkhistory::Marks& marks, int16_t answer)
   History& h = history();
   // Record 0 and numbers past the bank's last are no questions.
   if (!h.settings.recording || number < 1 || number > kHighestQuestion) return;
+  // The result goes to the terminal before the store is opened or written.
+  vcShowVIO();
   if (!ensure_open() || !h.writable) return;
   const std::optional<uint64_t> hash = hash_on_disk(number);
   if (!hash) return;  // the page on display was read, but the file changed since
@@ -109,12 +112,8 @@ void record_grade(int16_t number, const vkhistory::Marks& marks, int16_t answer)
   const Key key{number, *hash};
 
   std::optional<vkhistory::MemoryState> before;
-  if (auto it = h.memory.find(key); it != h.memory.end()) {
-    const auto& m = it->second.memory;
-    before = vkhistory::MemoryState{m.difficulty, m.stability, m.day};
-  }
-  const vkhistory::MemoryState after = vkhistory::review(before, day, right);
-  const vkhistory::MemoryRow row{after.difficulty, after.stability, after.day};
+  if (auto it = h.memory.find(key); it != h.memory.end()) before = it->second.memory;
+  const vkhistory::MemoryState row = vkhistory::review(before, day, right);
 
   const vkhistory::Attempt attempt{h.bank, number, *hash, marks, answer, now};
   if (auto error = h.store->record_attempt(attempt, row)) {
@@ -141,7 +140,7 @@ std::optional<KnownMemory> known_memory(int16_t number, uint64_t record_hash) {
   const auto it = h.memory.find({number, record_hash});
   if (it == h.memory.end()) return std::nullopt;
   const auto& m = it->second;
-  return KnownMemory{{m.memory.difficulty, m.memory.stability, m.memory.day}, m.first_day};
+  return KnownMemory{m.memory, m.first_day};
 }
 
 int32_t history_today() {

@@ -142,6 +142,9 @@ int vcWinOn(VCWIN win);
 int vcWinMovePort(VCWIN win, int rows, int cols);
 int vcWinRefresh(VCWIN win);
 void vcUpdateVIO();
+// The screen onto the terminal now, also inside the event loop: for what must
+// be seen before slow work goes on.
+void vcShowVIO();
 
 // --- text and numbers -------------------------------------------------------
 int vcWinAtSay(VCWIN win, int row, int col, std::string_view text);

@@ -184,3 +184,7 @@ int vcWinRefresh(VCWIN win) {
 void vcUpdateVIO() {
   vk::update_screen();
 }
+
+void vcShowVIO() {
+  vk::show_now();
+}

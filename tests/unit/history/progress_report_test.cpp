@@ -101,7 +101,7 @@ class ProgressReportTest : public testing::Test {
                                      marks,
                                      1,
                                      local(date, hour, minute)};
-    ASSERT_EQ(store.record_attempt(attempt, vkhistory::MemoryRow{5.0, stability, day_of(date)}),
+    ASSERT_EQ(store.record_attempt(attempt, vkhistory::MemoryState{5.0, stability, day_of(date)}),
               std::nullopt);
   }
 

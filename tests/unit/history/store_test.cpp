@@ -28,7 +28,7 @@ using vkhistory::HistoryStore;
 using vkhistory::LatestResult;
 using vkhistory::Marks;
 using vkhistory::MemoryEntry;
-using vkhistory::MemoryRow;
+using vkhistory::MemoryState;
 
 constexpr const char* kBank = "/banks/physics/vekdata";
 constexpr const char* kOtherBank = "/banks/chemistry/vekdata";
@@ -209,15 +209,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StoreTest, MemoryStateFollowsEachGradeAndKeepsItsFirstDay) {
   HistoryStore store = open_store();
-  ASSERT_EQ(store.record_attempt(grade(7, kHash, kThird), MemoryRow{5.0, 2.5, 100}), std::nullopt);
-  ASSERT_EQ(store.record_attempt(grade(7, kHash, kFirst), MemoryRow{6.25, 0.75, 103}),
+  ASSERT_EQ(store.record_attempt(grade(7, kHash, kThird), MemoryState{5.0, 2.5, 100}),
+            std::nullopt);
+  ASSERT_EQ(store.record_attempt(grade(7, kHash, kFirst), MemoryState{6.25, 0.75, 103}),
             std::nullopt);
   ASSERT_EQ(store.record_attempt(grade(7, kHash, kThird), std::nullopt), std::nullopt);
   // The record edited: a question of its own, first graded on its own day.
-  ASSERT_EQ(store.record_attempt(grade(7, kOldHash, kThird), MemoryRow{4.0, 3.0, 104}),
+  ASSERT_EQ(store.record_attempt(grade(7, kOldHash, kThird), MemoryState{4.0, 3.0, 104}),
             std::nullopt);
   ASSERT_EQ(
-      store.record_attempt(grade(9, kHash, kThird, kTime, kOtherBank), MemoryRow{4.0, 3.0, 104}),
+      store.record_attempt(grade(9, kHash, kThird, kTime, kOtherBank), MemoryState{4.0, 3.0, 104}),
       std::nullopt);
 
   const auto memory = store.memory(kBank);
@@ -264,7 +265,7 @@ TEST_F(StoreTest, TwoProgramsGradingAtOnceAreBothRecorded) {
         const auto number = static_cast<int16_t>(p * kGrades + i);
         if (auto error = store.value().record_attempt(
                 grade(number, kHash, kThird, kTime + i),
-                MemoryRow{5.0, 1.0, static_cast<int32_t>(20000 + p)})) {
+                MemoryState{5.0, 1.0, static_cast<int32_t>(20000 + p)})) {
           std::fprintf(stderr, "grade %d: %s\n", number, error->c_str());
           _exit(2);
         }
@@ -404,7 +405,7 @@ TEST_P(ReadingOnly, ReadsWhatIsThereAndChangesNothing) {
       ASSERT_TRUE(latest) << latest.error();
       ASSERT_EQ(latest.value().size(), 1u);
       EXPECT_EQ(latest.value()[0].number, 7);
-      EXPECT_NE(reader.record_attempt(grade(8, kHash, kThird), MemoryRow{5.0, 1.0, 1}),
+      EXPECT_NE(reader.record_attempt(grade(8, kHash, kThird), MemoryState{5.0, 1.0, 1}),
                 std::nullopt);
       EXPECT_EQ(reader.attempt_count(kBank).value(), 1);
     }
@@ -483,7 +484,7 @@ TEST_F(StoreTest, AFullDiskFailsTheGradeAndKeepsTheRest) {
     std::string error;
     for (int i = 2; i <= 5000 && error.empty(); ++i) {
       const auto failed = store.value().record_attempt(
-          grade(static_cast<int16_t>(i), kHash, kThird), MemoryRow{5.0, 1.0, 1});
+          grade(static_cast<int16_t>(i), kHash, kThird), MemoryState{5.0, 1.0, 1});
       if (failed)
         error = *failed;
       else

@@ -88,7 +88,7 @@ class StudyModesTest : public StudyTest {
         const vkhistory::Attempt attempt{bank_id, static_cast<int16_t>(g.number), hash, marks, 1,
                                          at};
         ASSERT_FALSE(store.value().record_attempt(
-            attempt, vkhistory::MemoryRow{after.difficulty, after.stability, after.day}));
+            attempt, vkhistory::MemoryState{after.difficulty, after.stability, after.day}));
       }
     }
     set_study_modes(modes);
