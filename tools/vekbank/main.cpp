@@ -1,6 +1,7 @@
 // vekbank: the question bank as a YAML, GIFT, Aiken or CSV document, and back;
 // checks and counts. This file holds the command line; the work is in vekbanklib.
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -100,10 +101,13 @@ Exit status: 0 success, 1 failure or faults found, 2 usage error.
 )";
 
 struct Options {
-  std::string bank, file, output, format, topic;
+  std::string bank, file, output, format, topic, separator;
   int subject = 0;
   bool force = false;
   bool skip_unsupported = false;
+  bool html = false;
+  bool quiet = false;
+  bool dry_run = false;
 };
 
 // --format when given, as its Format.
@@ -129,6 +133,13 @@ void add_reading_options(CLI::App& command, Options& o) {
       ->check(CLI::Range(1, 4).description(""));
   command.add_flag("--skip-unsupported", o.skip_unsupported,
                    "skip what a bank cannot hold, with a warning");
+  command.add_flag("--html", o.html, "CSV and Aiken texts are HTML: made plain text");
+  command
+      .add_option("--separator", o.separator, "CSV: comma, semicolon or tab (else the header's)")
+      ->type_name("SEP")
+      ->check(CLI::IsMember({"comma", "semicolon", "tab", ",", ";"}).description(""));
+  command.add_flag("-q,--quiet", o.quiet, "no summary line");
+  command.add_flag("-n,--dry-run", o.dry_run, "every message and the summary; nothing written");
 }
 
 // The size faults of a bank, on standard error. Unless forced, they stop the
@@ -150,23 +161,14 @@ void print_warnings(const std::vector<std::string>& warnings) {
   for (const auto& warning : warnings) print_message("warning: " + warning);
 }
 
-std::string questions_count(std::size_t n) {
-  return std::to_string(n) + (n == 1 ? " question" : " questions");
-}
-
-// A file's questions with the warnings and the summary of what was skipped.
-ReadResult read_file_questions(const Options& o, Format format) {
-  const std::string source = o.file == "-" ? "<stdin>" : o.file;
-  ReadResult read = read_questions(read_text_file(o.file), format, source,
-                                   ReadOptions{.skip_unsupported = o.skip_unsupported});
-  print_warnings(read.warnings);
-  return read;
-}
-
-void summarise(const Options& o, const char* verb, const ReadResult& read) {
-  if (o.skip_unsupported)
-    print_line(verb + (" " + questions_count(read.questions.size())) + ", skipped " +
-               std::to_string(read.skipped));
+ReadOptions reading(const Options& o) {
+  ReadOptions r;
+  r.skip_unsupported = o.skip_unsupported;
+  r.html = o.html;
+  if (o.separator == "comma" || o.separator == ",") r.separator = ',';
+  if (o.separator == "semicolon" || o.separator == ";") r.separator = ';';
+  if (o.separator == "tab") r.separator = '\t';
+  return r;
 }
 
 PlacementOptions placement(const Options& o) {
@@ -174,6 +176,33 @@ PlacementOptions placement(const Options& o) {
   if (o.subject != 0) p.subject = o.subject;
   p.replace = o.force;
   return p;
+}
+
+// The one line a good import or add ends with: what it did, or would do.
+void summarise(const Options& o, const char* verb, const std::vector<int>& numbers, int skipped) {
+  if (o.quiet) return;
+  std::string line = o.dry_run ? std::string("would have ") + verb : std::string(verb);
+  line += " " + placed_summary(numbers);
+  if (o.skip_unsupported) line += ", skipped " + std::to_string(skipped);
+  if (o.dry_run) line += " (--dry-run: nothing written)";
+  print_line(line);
+}
+
+// A document's questions in `bank`, with the warnings printed; the numbers.
+std::vector<int> place_file(const Options& o, Bank& bank, int& skipped) {
+  const std::string source = source_name(o.file);
+  const Format format = choose_format(o.file, given_format(o));
+  ReadResult read;
+  try {
+    const std::vector<int> numbers = place_document(read_text_file(o.file), format, source,
+                                                    reading(o), placement(o), bank, read);
+    print_warnings(read.warnings);
+    skipped = read.skipped;
+    return numbers;
+  } catch (const Failure&) {
+    print_warnings(read.warnings);
+    throw;
+  }
 }
 
 int run_export(const Options& o) {
@@ -193,33 +222,41 @@ int run_export(const Options& o) {
 
 int run_import(const Options& o) {
   const Format format = choose_format(o.file, given_format(o));
+  Bank bank(static_cast<std::size_t>(kBankRecords) * kRecordSize, 0);
+  std::vector<int> numbers;
+  int skipped = 0;
   if (format == Format::yaml) {
     // A YAML document is a whole bank: every entry gives its number and subject.
-    const Bank bank = import_document(read_text_file(o.file), o.file == "-" ? "<stdin>" : o.file);
-    write_file_atomically(o.output, bytes_of(bank), o.force);
-    return 0;
+    const std::string source = source_name(o.file);
+    bank = import_document(read_text_file(o.file), source);
+    for (const SourceQuestion& q : bank_questions(bank)) numbers.push_back(*q.number);
+    if (numbers.empty()) throw Failure(source + ": no questions found; nothing written");
+  } else {
+    numbers = place_file(o, bank, skipped);
   }
-  const ReadResult read = read_file_questions(o, format);
-  Bank bank(static_cast<std::size_t>(kBankRecords) * kRecordSize, 0);
-  place_questions(read.questions, o.file == "-" ? "<stdin>" : o.file, placement(o), bank);
-  write_file_atomically(o.output, bytes_of(bank), o.force);
-  summarise(o, "imported", read);
+  if (o.dry_run) {
+    std::error_code error;
+    if (!o.force && std::filesystem::exists(o.output, error))
+      throw Failure(o.output + ": exists already (use --force to replace it)");
+  } else {
+    write_file_atomically(o.output, bytes_of(bank), o.force);
+  }
+  summarise(o, "imported", numbers, skipped);
   return 0;
 }
 
 int run_add(const Options& o) {
-  const Format format = choose_format(o.file, given_format(o));
   const BankOnDisk old = read_bank_for_update(o.bank);
   require_whole_bank(old.bytes, o.bank, o.force);
-  const ReadResult read = read_file_questions(o, format);
   Bank bank = old.bytes;
   // A forced short bank grows to whole records, at least the 307 of a complete one.
   const std::size_t records =
       std::max<std::size_t>(kBankRecords, (bank.size() + kRecordSize - 1) / kRecordSize);
   bank.resize(records * kRecordSize, 0);
-  place_questions(read.questions, o.file == "-" ? "<stdin>" : o.file, placement(o), bank);
-  replace_bank(o.bank, old, bank);
-  summarise(o, "added", read);
+  int skipped = 0;
+  const std::vector<int> numbers = place_file(o, bank, skipped);
+  if (!o.dry_run) replace_bank(o.bank, old, bank);
+  summarise(o, "added", numbers, skipped);
   return 0;
 }
 
@@ -325,6 +362,10 @@ int run_command_line(int argc, char** argv) {
     else
       std::cout << app.get_subcommand(o.topic)->help("vekbank");
     return 0;
+  } catch (const FileFaults& faults) {  // every fault of a document
+    for (const std::string& line : faults.lines()) print_message(line);
+    if (faults.more() > 0) print_message("and " + std::to_string(faults.more()) + " more");
+    return 1;
   } catch (const std::exception& e) {  // a vekbank::Failure or any other failure
     print_message(e.what());
     return 1;

@@ -413,10 +413,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "larger than 16 MiB (16777216 bytes), the most a document may hold\n"},
         InputCase{"DocumentOfExactly16MiB",
                   [] {
+                    const std::string entry =
+                        "questions:\n- {number: 1, subject: 1, answer: 1, question: q, choice1: "
+                        "a, choice2: b, choice3: c, choice4: d, explanation: e}\n#";
                     write_text("in.yaml",
-                               "questions: []\n#" + std::string(vekbank::kDocumentLimit - 15, 'x'));
+                               entry + std::string(vekbank::kDocumentLimit - entry.size(), 'x'));
                   },
-                  {"vekbank import in.yaml -o bank"},
+                  {"vekbank import in.yaml -o bank --quiet"},
                   0,
                   ""},
         InputCase{"DocumentFromDevZero",
