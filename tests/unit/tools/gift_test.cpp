@@ -117,6 +117,63 @@ TEST(GiftRead, PerAnswerFeedbackIsToldOnce) {
       << result.warnings[0];
 }
 
+// What a file loses or has repaired is said once for the file, with the line
+// it is first seen on; media once for each question that drops any.
+TEST(GiftRead, RepairsAreToldOncePerFileAndMediaOncePerQuestion) {
+  const auto result = gift(
+      "::Gas in air:: Which\ngas? {=a ~b\\q ~c ~d}\n\n"
+      "::Second:: Two\nlines \xE2\x80\x9Cquoted\xE2\x80\x9D {=a ~b\\q ~c\xE2\x80\x93"
+      "d ~d}\n\n"
+      "::7::[html]<img src\\=\"a.png\"> A<video></video> {=a ~b ~c ~d}\n\n"
+      "[html]B<br><img src\\=\"b.png\"> {=a ~[html]<img> ~c ~d}\n\n" +
+      std::string(499, 'z') + " {=a ~b ~c ~d}\n");
+  ASSERT_EQ(result.questions.size(), 5u);
+  EXPECT_EQ(result.questions[1].question, "Two lines \"quoted\"");
+  EXPECT_EQ(result.questions[1].choice3, "c-d");
+  EXPECT_EQ(result.questions[2].number, 7);
+  EXPECT_EQ(result.questions[3].question, "B");
+  EXPECT_EQ(result.questions[4].question.size(), 499u);
+  EXPECT_EQ(
+      result.warnings,
+      (std::vector<std::string>{
+          "q.gift:1: titles are not kept: the bank has no place for them (a title that is a "
+          "number, ::12::, is the record number) (said once for the file)",
+          "q.gift:2: a line break inside a text becomes one blank: the study page has no line "
+          "breaks (GIFT's \\n still writes one) (said once for the file)",
+          "q.gift:2: '\\q' is no GIFT escape; the backslash is kept as text (the escapes: \\~ "
+          "\\= \\# \\{ \\} \\: \\\\ \\n) (said once for the file)",
+          "q.gift:5: typographic quotes, dashes and other characters without a code page 437 "
+          "form are written in their plain forms ('\xE2\x80\x9C' as '\"') (said once for the "
+          "file)",
+          "q.gift:7: an image or other media is dropped: the bank holds text only",
+          "q.gift:9: an image or other media is dropped: the bank holds text only",
+          "q.gift:11: question: 499 characters, more than the editor's 498; kept, but the editor "
+          "cuts it when the question is saved there"}));
+}
+
+// Every fault of the file in one run, in line order, and no question from it.
+TEST(GiftRead, EveryFaultOfTheFileAtOnce) {
+  std::string document = "$CATEGORY: Physics\n\n";
+  for (int i = 0; i < 25; ++i) document += "Q" + std::to_string(i) + " {=a ~b ~c}\n\n";
+  document += "Snow \xE2\x98\x83 {=a ~b ~c ~d}\n";
+  try {
+    gift(document);
+    FAIL() << "accepted";
+  } catch (const vekbank::FileFaults& faults) {
+    ASSERT_EQ(faults.lines().size(), 20u);
+    EXPECT_EQ(faults.lines()[0],
+              "q.gift:3: 3 answers; a question needs exactly four (--skip-unsupported skips "
+              "such a question)");
+    EXPECT_EQ(faults.lines()[19].substr(0, 10), "q.gift:41:");
+    EXPECT_EQ(faults.more(), 6u);
+  }
+  // Skipped, the file gives the one question, whose category is named when it
+  // has no subject.
+  const auto skipped = gift(document.substr(0, 20) + "Q {=a ~b ~c ~d}\n");
+  ASSERT_EQ(skipped.questions.size(), 1u);
+  EXPECT_EQ(skipped.questions[0].category, "Physics");
+}
+
 // --- refused -------------------------------------------------------------------
 
 class GiftRefuses : public testing::TestWithParam<vktest::RefusedFile> {};
