@@ -1,7 +1,10 @@
 // Shared by the fuzz targets of the GIFT, Aiken and CSV readers. A document a
 // reader accepts must survive a round trip: its questions placed in a bank,
 // written in the same format and read again give the same texts and answers
-// (and subjects, where the format carries them).
+// (and subjects, where the format carries them). The input's size also picks
+// whether unsupported questions are skipped and whether CSV and Aiken texts
+// are read as HTML (GIFT's [html] and [markdown] texts always are): the plain
+// text made of markup reads back as itself.
 #pragma once
 
 #include <cstdlib>
@@ -45,7 +48,7 @@ inline int round_trip(const uint8_t* data, size_t size, Read read, Write write,
   const std::string_view doc(reinterpret_cast<const char*>(data), size);
   vekbank::ReadResult first;
   try {
-    first = read(doc, "fuzz", {.skip_unsupported = (size % 2) == 1});
+    first = read(doc, "fuzz", {.skip_unsupported = (size % 2) == 1, .html = (size / 2) % 2 == 1});
   } catch (const vekbank::Failure&) {
     return 0;  // refused with a message: what bad input should get
   }

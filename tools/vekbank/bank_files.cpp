@@ -226,7 +226,7 @@ Bank read_bank(const fs::path& file) {
 
 std::string read_text_file(const fs::path& file) {
   const bool standard_input = file == "-";
-  const std::string name = standard_input ? "<stdin>" : file.string();
+  const std::string name = source_name(file.string());
   // Any kind of file may hold a document (a pipe, <(...)); the limit bounds it.
   std::optional<Descriptor> opened;
   if (!standard_input) {

@@ -119,7 +119,7 @@ class Reader {
   }
 
  private:
-  std::string at(int line) const { return source_ + ":" + std::to_string(line) + ": "; }
+  std::string at(int line) const { return SourceLocation{source_, line}.prefix(); }
 
   static void on_field(void* data, std::size_t size, void* self) {
     auto& r = *static_cast<Reader*>(self);
@@ -208,9 +208,12 @@ class Reader {
                                    [](const Field& f) { return trim_blanks(f.text).empty(); });
     // A spreadsheet's trailing rows, and blank lines.
     if (empty && (field_count_ == index_.size() || field_count_ == 1)) return;
-    if (field_count_ != index_.size())
-      throw Failure(at(row_line_) + std::to_string(field_count_) + " fields; the header has " +
-                    std::to_string(index_.size()));
+    if (field_count_ != index_.size()) {
+      // Told without a throw: a file may hold millions of such rows.
+      report_.fault(row_line_, std::to_string(field_count_) + " fields; the header has " +
+                                   std::to_string(index_.size()));
+      return;
+    }
     report_.start_question(row_line_);
     SourceQuestion q;
     q.line = row_line_;

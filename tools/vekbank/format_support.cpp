@@ -67,7 +67,7 @@ bool in_one_to_four(int n) {
 }
 
 std::string field_at(const std::string& source, int line, std::string_view field) {
-  return source + ":" + std::to_string(line) + ": " + std::string(field);
+  return SourceLocation{source, line}(field);
 }
 
 void fail_at(const std::string& source, int line, std::string_view what) {

@@ -15,9 +15,6 @@ namespace vekbank {
 
 enum class Format { yaml, gift, aiken, csv };
 
-// How messages name a document: "<stdin>" for "-", else its name.
-std::string source_name(const std::string& file);
-
 // A place in a document, "FILE:LINE" (line 0: the document as a whole); every
 // fault and warning about a document starts with one.
 struct SourceLocation {
@@ -25,6 +22,8 @@ struct SourceLocation {
   int line = 0;
   // "FILE:LINE: what", or "FILE: what" for line 0.
   std::string operator()(std::string_view what) const;
+  // "FILE:LINE: ", the start of such a message.
+  std::string prefix() const { return (*this)({}); }
 };
 
 // The faults of one document, in line order: the first kShownFaults of them

@@ -255,12 +255,7 @@ std::vector<Piece> text_lines(const RawText& text) {
   std::string_view& front = pieces.front().raw;
   front.remove_prefix(front.find_first_not_of(" \t"));
   std::string_view& back = pieces.back().raw;
-  std::size_t keep = back.find_last_not_of(" \t") + 1;
-  // A blank right after a backslash belongs to the escape (and is refused there).
-  std::size_t backslashes = 0;
-  while (backslashes < keep && back[keep - 1 - backslashes] == '\\') ++backslashes;
-  if (backslashes % 2 == 1 && keep < back.size()) ++keep;
-  back = back.substr(0, keep);
+  back = back.substr(0, back.find_last_not_of(" \t") + 1);
   return pieces;
 }
 
@@ -351,8 +346,8 @@ std::optional<int> title_number(const RawText& title, const std::string& source)
   int n = 0;
   const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
   if (ec != std::errc() || end != name.data() + name.size())
-    throw Failure(source + ":" + std::to_string(title.line) + ": number " + std::string(name) +
-                  " is too large");
+    throw Failure(SourceLocation{source, title.line}("number " + std::string(name) +
+                                                     " is too large"));
   return n;
 }
 

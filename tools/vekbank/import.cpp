@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "vekbank/formats.h"
 #include "vekbank/vekbank.h"
 
 namespace vekbank {
@@ -119,8 +120,7 @@ class Importer {
   }
 
   std::string at(const YAML::Mark& mark) const {
-    if (mark.is_null()) return source_ + ": ";
-    return source_ + ":" + std::to_string(mark.line + 1) + ": ";
+    return SourceLocation{source_, mark.is_null() ? 0 : mark.line + 1}.prefix();
   }
 
   std::string key_of(const YAML::Node& key) const {

@@ -35,9 +35,11 @@ constexpr const char* kFooter = R"(
 Synopsis:
   vekbank export BANK [-o FILE] [--format FORMAT] [--force]
   vekbank import FILE -o BANK [--format FORMAT] [--subject N]
-                 [--skip-unsupported] [--force]
+                 [--skip-unsupported] [--html] [--separator SEP] [--quiet]
+                 [--dry-run] [--force]
   vekbank add FILE --to BANK [--format FORMAT] [--subject N]
-              [--skip-unsupported] [--force]
+              [--skip-unsupported] [--html] [--separator SEP] [--quiet]
+              [--dry-run] [--force]
   vekbank check BANK
   vekbank stats BANK [--force]
   vekbank help [COMMAND]       a command's options: vekbank COMMAND --help
@@ -67,7 +69,8 @@ byte. Every entry has all nine keys and no others.
 
 GIFT: the name is the number, $CATEGORY names the subject of the questions
 after it (CORE, TYPE I, TYPE II or TYPE III, as a category path's last part),
-= marks the right choice and ~ the others, #### the explanation.
+= marks the right choice and ~ the others, #### the explanation. [html] and
+[markdown] texts are made plain; titles other than numbers are not kept.
   $CATEGORY: $course$/top/TYPE I QUESTIONS
   ::12:: The question text. {
     ~First choice
@@ -86,8 +89,10 @@ Aiken: the question, four choices A. to D., and the answer. It has no subject
   D. Fourth choice
   ANSWER: C
 
-CSV: a header line naming the columns (any order), then one question a row;
-the subject is 1 to 4 or its name; a number may be left empty.
+CSV: a header line naming the columns (any order; number, subject and
+explanation may be left out), separated by commas, semicolons or tabs as the
+header shows (or --separator), then one question a row; the subject is 1 to 4
+or its name; a number may be left empty. --html: the texts are HTML.
   number,subject,answer,question,choice1,choice2,choice3,choice4,explanation
   12,2,3,The question text.,First,Second,The right one,Fourth,Shown after...
 
@@ -95,7 +100,10 @@ Importing GIFT, Aiken or CSV: a question keeps the number its file gives (1 to
 306, each once); the others take the lowest free numbers from 1 in file order.
 A question's subject is the file's, else --subject's. What a bank cannot hold
 (a true/false question, a fifth choice) is refused with its line, or
-skipped with a warning under --skip-unsupported.
+skipped with a warning under --skip-unsupported. A line break inside a text
+becomes a blank (GIFT's \n stays a line feed). Every fault of a file is told,
+and a file with any changes nothing; a good run ends with one line, as in
+"added 12 questions as 53-64" (--quiet: none); --dry-run writes nothing.
 
 Exit status: 0 success, 1 failure or faults found, 2 usage error.
 )";

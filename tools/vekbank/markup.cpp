@@ -45,9 +45,9 @@ class Layout {
         utf8.remove_prefix(1);
         continue;
       }
-      if (utf8.starts_with("\xC2\xA0")) {  // a no-break space is a blank to the bank
-        flush();
-        out_ += ' ';
+      // A no-break space is a blank to the bank, which wraps by length alone.
+      if (utf8.starts_with("\xC2\xA0")) {
+        space_ = true;
         utf8.remove_prefix(2);
         continue;
       }

@@ -10,7 +10,7 @@ namespace vekbank {
 namespace {
 
 std::string at(const std::string& source, const SourceQuestion& q) {
-  return q.line > 0 ? source + ":" + std::to_string(q.line) + ": " : source + ": ";
+  return SourceLocation{source, q.line}.prefix();
 }
 
 std::array<const std::string*, 6> texts_of(const SourceQuestion& q) {

@@ -52,6 +52,8 @@ inline constexpr std::size_t kDocumentLimit = std::size_t{16} << 20;
 Bank read_bank(const std::filesystem::path& file);
 // "-" reads standard input; at most kDocumentLimit bytes from anything.
 std::string read_text_file(const std::filesystem::path& file);
+// How messages name a document: "<stdin>" for "-", else its name.
+std::string source_name(const std::string& file);
 // Writes a temporary file beside `target` and renames it into place, so the
 // target is either the old file or the whole new one. Only a regular file is
 // replaced, through a symbolic link the file it points to; the replaced file's

@@ -68,6 +68,8 @@ const vktest::AcceptedFile kAccepted[] = {
      Expect("Q", {"a", "b", "c", "d"}, 1).line(3).number(1).subject(1)},
     {"UnknownEscapesKeptAsText", "::1::\nQ \\x \\\xC3\xA9 {=a\\\n~b ~c ~d}",
      Expect("Q \\x \\\x82", {"a\\", "b", "c", "d"}, 1).line(1).number(1)},
+    {"BackslashBeforeABlankAtTheEndKeptAsText", "Q {=and\\ \n~b ~c ~d}",
+     Expect("Q", {"and\\", "b", "c", "d"}, 1)},
     {"HtmlFromALearningPlatform",
      "::1::[html]<p>Which gas&nbsp;is <b>most</b> of the air?</p><p>Pick one:<br>"
      "<img src\\=\"air.png\"></p><ul><li>dry</li><li>at sea level</li></ul> {\n"
