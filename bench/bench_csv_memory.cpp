@@ -22,8 +22,9 @@ namespace {
 
 const std::string kTool = VEK_BINARY_DIR "/vekbank";
 constexpr std::size_t kSize = vekbank::kDocumentLimit;
-const std::string kHeader = "number,subject,answer,question,choice1,choice2,choice3,choice4,"
-                            "explanation\n";
+const std::string kHeader =
+    "number,subject,answer,question,choice1,choice2,choice3,choice4,"
+    "explanation\n";
 
 // `unit` repeated after the header up to 16 MiB, then `tail`.
 std::string filled(const std::string& head, const std::string& unit, const std::string& tail) {
@@ -52,8 +53,8 @@ long peak_of_run(const char* file) {
     const int null = ::open("/dev/null", O_WRONLY);
     ::dup2(null, 1);
     ::dup2(null, 2);
-    ::execl(kTool.c_str(), "vekbank", "import", file, "-o", "bank", "--subject", "1",
-            "--dry-run", static_cast<char*>(nullptr));
+    ::execl(kTool.c_str(), "vekbank", "import", file, "-o", "bank", "--subject", "1", "--dry-run",
+            static_cast<char*>(nullptr));
     _exit(127);
   }
   int status = 0;

@@ -346,8 +346,8 @@ std::optional<int> title_number(const RawText& title, const std::string& source)
   int n = 0;
   const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
   if (ec != std::errc() || end != name.data() + name.size())
-    throw Failure(SourceLocation{source, title.line}("number " + std::string(name) +
-                                                     " is too large"));
+    throw Failure(
+        SourceLocation{source, title.line}("number " + std::string(name) + " is too large"));
   return n;
 }
 

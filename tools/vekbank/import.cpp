@@ -96,8 +96,17 @@ class Importer {
     if (questions->IsNull()) return bank;
     if (!questions->IsSequence())
       throw Failure(at(questions->Mark()) + "'questions' must be a sequence of entries");
+    // Every entry's fault, not only the first.
+    FaultList faults;
     int index = 0;
-    for (const auto& entry : *questions) add_entry(entry, ++index, bank);
+    for (const auto& entry : *questions) {
+      try {
+        add_entry(entry, ++index, bank);
+      } catch (const Failure& e) {
+        faults.add(entry.Mark().is_null() ? 0 : entry.Mark().line + 1, e.what());
+      }
+    }
+    faults.raise_if_any();
     return bank;
   }
 

@@ -160,6 +160,24 @@ TEST(VekbankImport, EveryFaultOfAFileInOneRun) {
   EXPECT_EQ(vktest::read_file("vekdata"), before);
 }
 
+// A YAML document's entries are all checked too.
+TEST(VekbankImport, EveryFaultyEntryOfAYamlDocument) {
+  vktest::ScopedTempDir dir;
+  std::string yaml = "questions:\n";
+  for (const int number : {1, 400, 2, 2, 500})
+    yaml += "  - {number: " + std::to_string(number) +
+            ", subject: 1, answer: 1, question: q, choice1: a, choice2: b, choice3: c, choice4: "
+            "d, explanation: e}\n";
+  write_text("bank.yaml", yaml);
+  const vktest::ToolRun run = tool("import bank.yaml -o vekdata");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err,
+            "vekbank: bank.yaml:3: entry 2: number 400 is outside 0 to 306\n"
+            "vekbank: bank.yaml:5: entry 4: number 2 is given twice (first on line 4)\n"
+            "vekbank: bank.yaml:6: entry 5: number 500 is outside 0 to 306\n");
+  EXPECT_FALSE(fs::exists("vekdata"));
+}
+
 // Spreadsheets' and platforms' CSV: the separator of the header or the one
 // given, texts as HTML with --html.
 TEST(VekbankImport, CsvAsSpreadsheetsAndPlatformsWriteIt) {

@@ -121,6 +121,18 @@ std::vector<PlacementCase> placement_cases() {
        {},
        {},
        "src:6: the question has no subject (give one with --subject)"},
+      {"a category that names no subject",
+       {},
+       {[] {
+         SourceQuestion q = question(5, std::nullopt, std::nullopt);
+         q.category = "Physics";
+         return q;
+       }()},
+       {},
+       {},
+       "src:5: the question has no subject: its category 'Physics' is none of CORE, TYPE I, "
+       "TYPE II, TYPE III (with or without QUESTIONS, in any case); rename the category or give "
+       "--subject"},
       {"no subject in the file, but given",
        {},
        {question(6, std::nullopt, std::nullopt)},
