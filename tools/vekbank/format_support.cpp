@@ -233,9 +233,15 @@ void FileReport::check_size(std::string_view text, int line, std::string_view fi
 
 std::string FileReport::plain(std::string_view utf8, int line, Markup markup) {
   if (markup == Markup::plain) return std::string(utf8);
-  // libxml2 and cmark take valid UTF-8 only; the error names the text's line.
-  for (std::string_view rest = utf8; !rest.empty();)
-    if (!next_code_point(rest)) throw Failure(at(line)("invalid UTF-8"));
+  // libxml2 and cmark take valid UTF-8 without control characters only (a
+  // NUL ends libxml2's text); the error names the text's line.
+  for (std::string_view rest = utf8; !rest.empty();) {
+    const auto cp = next_code_point(rest);
+    if (!cp) throw Failure(at(line)("invalid UTF-8"));
+    if (*cp < 0x20 && *cp != U'\n' && *cp != U'\t')
+      throw Failure(at(line)("character " + code_point_name(*cp) +
+                             " has no code page 437 form (a control character); leave it out"));
+  }
   PlainText made = markup == Markup::html ? html_to_plain(utf8) : markdown_to_plain(utf8);
   if (made.media && media_told_for_ != question_line_) {
     media_told_for_ = question_line_;
