@@ -106,7 +106,8 @@ std::vector<std::string> FaultList::shown() const {
   std::stable_sort(sorted.begin(), sorted.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   std::vector<std::string> lines;
-  for (auto& [line, message] : sorted) lines.push_back(message);
+  lines.reserve(sorted.size());
+  for (auto& [line, message] : sorted) lines.push_back(std::move(message));
   return lines;
 }
 

@@ -202,8 +202,8 @@ std::vector<int> place_file(const Options& o, Bank& bank, int& skipped) {
   const Format format = choose_format(o.file, given_format(o));
   ReadResult read;
   try {
-    const std::vector<int> numbers = place_document(read_text_file(o.file), format, source,
-                                                    reading(o), placement(o), bank, read);
+    std::vector<int> numbers = place_document(read_text_file(o.file), format, source, reading(o),
+                                              placement(o), bank, read);
     print_warnings(read.warnings);
     skipped = read.skipped;
     return numbers;
