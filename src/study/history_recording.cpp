@@ -8,6 +8,7 @@
 
 #include "bank/globals.h"
 #include "history/bank_identity.h"
+#include "history/grade_recorder.h"
 #include "history/history_path.h"
 #include "record/bank_format.h"
 #include "study/bank_scan.h"
@@ -22,9 +23,10 @@ struct History {
   bool opened = false;  // the store was tried
   std::optional<vkhistory::HistoryStore> store;
   bool writable = false;  // opened for recording, not for reading only
+  vkhistory::GradeRecorder recorder;  // grades not written yet, while the store is locked
   std::string bank;
   std::map<Key, vkhistory::LatestResult> latest;
-  std::map<Key, vkhistory::MemoryEntry> memory;
+  std::map<Key, vkhistory::QuestionMemory> memory;
   std::optional<std::string> failure;
 };
 
@@ -112,18 +114,15 @@ void record_grade(int16_t number, const vkhistory::Marks& marks, int16_t answer)
   const Key key{number, *hash};
 
   std::optional<vkhistory::MemoryState> before;
-  if (auto it = h.memory.find(key); it != h.memory.end()) before = it->second.memory;
+  if (auto it = h.memory.find(key); it != h.memory.end()) before = it->second.state;
   const vkhistory::MemoryState row = vkhistory::review(before, day, right);
 
   const vkhistory::Attempt attempt{h.bank, number, *hash, marks, answer, now};
-  if (auto error = h.store->record_attempt(attempt, row)) {
-    give_up(*error);
-    return;
-  }
+  h.recorder.record(*h.store, attempt, row);  // never waits on another program's lock
   vkhistory::LatestResult& latest = h.latest[key];
   latest = {number, *hash, right, now, latest.attempts + 1};
-  auto [entry, fresh] = h.memory.try_emplace(key, vkhistory::MemoryEntry{number, *hash, row, day});
-  if (!fresh) entry->second.memory = row;
+  auto [entry, fresh] = h.memory.try_emplace(key, vkhistory::QuestionMemory{number, *hash, row, day});
+  if (!fresh) entry->second.state = row;
 }
 
 std::optional<bool> latest_right(int16_t number, uint64_t record_hash) {
@@ -134,13 +133,12 @@ std::optional<bool> latest_right(int16_t number, uint64_t record_hash) {
   return it->second.right;
 }
 
-std::optional<KnownMemory> known_memory(int16_t number, uint64_t record_hash) {
-  if (!ensure_open()) return std::nullopt;
-  const History& h = history();
-  const auto it = h.memory.find({number, record_hash});
-  if (it == h.memory.end()) return std::nullopt;
-  const auto& m = it->second;
-  return KnownMemory{m.memory, m.first_day};
+vkhistory::QuestionMemory known_memory(int16_t number, uint64_t record_hash) {
+  if (ensure_open()) {
+    const History& h = history();
+    if (const auto it = h.memory.find({number, record_hash}); it != h.memory.end()) return it->second;
+  }
+  return {number, record_hash, std::nullopt, std::nullopt};
 }
 
 int32_t history_today() {
@@ -152,7 +150,11 @@ const std::optional<std::string>& study_history_failure() {
 }
 
 void report_study_history(std::FILE* out) {
-  if (const auto& why = history().failure) {
+  History& h = history();
+  if (h.store && h.writable) {
+    if (auto finished = h.recorder.finish(*h.store); !finished) give_up(finished.error());
+  }
+  if (const auto& why = h.failure) {
     std::fprintf(out, "vekstudy: study history not kept: %s\n", why->c_str());
   }
 }

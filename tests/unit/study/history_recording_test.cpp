@@ -113,9 +113,9 @@ TEST_F(HistoryRecordingTest, AGradeIsRecordedWithItsFieldsAndTheMemoryState) {
   const int32_t today = vkhistory::local_day(kNow);
   const auto expected =
       vkhistory::review(vkhistory::review(std::nullopt, today, false), today, true);
-  EXPECT_DOUBLE_EQ(memory.value()[0].memory.stability, expected.stability);
-  EXPECT_DOUBLE_EQ(memory.value()[0].memory.difficulty, expected.difficulty);
-  EXPECT_EQ(memory.value()[0].memory.day, today);
+  EXPECT_DOUBLE_EQ(memory.value()[0].state->stability, expected.stability);
+  EXPECT_DOUBLE_EQ(memory.value()[0].state->difficulty, expected.difficulty);
+  EXPECT_EQ(memory.value()[0].state->day, today);
   EXPECT_EQ(memory.value()[0].first_day, today);
   auto latest = store.value().latest_results(bank);
   ASSERT_TRUE(latest && latest.value().size() == 1u);

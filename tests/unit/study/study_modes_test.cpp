@@ -87,7 +87,7 @@ class StudyModesTest : public StudyTest {
         states[hash] = after;
         const vkhistory::Attempt attempt{bank_id, static_cast<int16_t>(g.number), hash, marks, 1,
                                          at};
-        ASSERT_FALSE(store.value().record_attempt(
+        ASSERT_TRUE(store.value().record_attempt(
             attempt, vkhistory::MemoryState{after.difficulty, after.stability, after.day}));
       }
     }
