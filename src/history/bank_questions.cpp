@@ -11,7 +11,7 @@ static_assert(kHashedRecordSize == kRecordSize);
 Result<std::vector<BankQuestion>> read_bank_questions(const std::filesystem::path& bank) {
   std::vector<BankQuestion> questions;
   const auto failure =
-      scan_records(bank.c_str(), [&](int16_t number, const unsigned char (&bytes)[kRecordSize]) {
+      scan_records(bank.c_str(), [&](int16_t number, const unsigned char(&bytes)[kRecordSize]) {
         QuestionStructure record;
         decode_record(bytes, record);
         questions.push_back(BankQuestion{number, record.subject_number, record_hash(bytes)});

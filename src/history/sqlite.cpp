@@ -110,8 +110,8 @@ Transaction::~Transaction() {
 }
 
 int Transaction::commit() {
-  const int rc = commit_ != nullptr ? run(*commit_)
-                                    : sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  const int rc =
+      commit_ != nullptr ? run(*commit_) : sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) done_ = true;
   return rc;
 }

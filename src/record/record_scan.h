@@ -29,7 +29,8 @@ struct RecordScanFailure {
   std::error_code error;
 };
 
-using RecordVisitor = std::function<void(int16_t number, const unsigned char (&bytes)[kRecordSize])>;
+using RecordVisitor =
+    std::function<void(int16_t number, const unsigned char (&bytes)[kRecordSize])>;
 
 // Hands over records 1 to kHighestQuestion of the bank at `path`, in order,
 // each that lies wholly inside the file (the section count's rule). On a

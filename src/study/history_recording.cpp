@@ -22,7 +22,7 @@ struct History {
   StudyHistorySettings settings;
   bool opened = false;  // the store was tried
   std::optional<vkhistory::HistoryStore> store;
-  bool writable = false;  // opened for recording, not for reading only
+  bool writable = false;              // opened for recording, not for reading only
   vkhistory::GradeRecorder recorder;  // grades not written yet, while the store is locked
   std::string bank;
   std::map<Key, vkhistory::LatestResult> latest;
@@ -121,7 +121,8 @@ void record_grade(int16_t number, const vkhistory::Marks& marks, int16_t answer)
   h.recorder.record(*h.store, attempt, row);  // never waits on another program's lock
   vkhistory::LatestResult& latest = h.latest[key];
   latest = {number, *hash, right, now, latest.attempts + 1};
-  auto [entry, fresh] = h.memory.try_emplace(key, vkhistory::QuestionMemory{number, *hash, row, day});
+  auto [entry, fresh] =
+      h.memory.try_emplace(key, vkhistory::QuestionMemory{number, *hash, row, day});
   if (!fresh) entry->second.state = row;
 }
 
@@ -136,7 +137,8 @@ std::optional<bool> latest_right(int16_t number, uint64_t record_hash) {
 vkhistory::QuestionMemory known_memory(int16_t number, uint64_t record_hash) {
   if (ensure_open()) {
     const History& h = history();
-    if (const auto it = h.memory.find({number, record_hash}); it != h.memory.end()) return it->second;
+    if (const auto it = h.memory.find({number, record_hash}); it != h.memory.end())
+      return it->second;
   }
   return {number, record_hash, std::nullopt, std::nullopt};
 }

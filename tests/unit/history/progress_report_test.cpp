@@ -101,7 +101,8 @@ class ProgressReportTest : public testing::Test {
                                      marks,
                                      1,
                                      local(date, hour, minute)};
-    ASSERT_TRUE(store.record_attempt(attempt, vkhistory::MemoryState{5.0, stability, day_of(date)}));
+    ASSERT_TRUE(
+        store.record_attempt(attempt, vkhistory::MemoryState{5.0, stability, day_of(date)}));
   }
 
   // The fixture history. Due days at retention 0.9 (the interval is the

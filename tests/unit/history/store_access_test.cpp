@@ -1,8 +1,8 @@
 // The history under other programs and other users: a write lock held by
 // another program, histories this user cannot write, and files that are no
 // database file at all.
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,9 +41,7 @@ class StoreAccessTest : public testing::Test {
     if (!store) ADD_FAILURE() << store.error();
     return std::move(store.value());
   }
-  int64_t grades_recorded() {
-    return open_store().attempt_count(kBank).value();
-  }
+  int64_t grades_recorded() { return open_store().attempt_count(kBank).value(); }
   vktest::ScopedTempDir dir_;
 };
 
@@ -118,7 +116,8 @@ TEST_F(StoreAccessTest, AStoreStillLockedAtTheEndSaysHowManyGradesWereNotKept) {
 int as_nobody(const std::function<bool()>& body) {
   const pid_t pid = fork();
   if (pid == 0) {
-    const bool dropped = ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
+    const bool dropped =
+        ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
     _exit(dropped && body() ? 0 : 1);
   }
   int status = 0;

@@ -27,8 +27,8 @@ using vkhistory::Attempt;
 using vkhistory::HistoryStore;
 using vkhistory::LatestResult;
 using vkhistory::Marks;
-using vkhistory::QuestionMemory;
 using vkhistory::MemoryState;
+using vkhistory::QuestionMemory;
 
 constexpr const char* kBank = "/banks/physics/vekdata";
 constexpr const char* kOtherBank = "/banks/chemistry/vekdata";
@@ -95,7 +95,8 @@ TEST_F(StoreTest, AGradeIsRecordedWithItsFields) {
   {
     HistoryStore store = open_store();
     ASSERT_TRUE(store.record_attempt(attempt, std::nullopt));
-    ASSERT_TRUE(store.record_attempt(grade(305, kHighHash, kThird, kTime, kOtherBank), std::nullopt));
+    ASSERT_TRUE(
+        store.record_attempt(grade(305, kHighHash, kThird, kTime, kOtherBank), std::nullopt));
   }
   HistoryStore store = open_store();  // a later run reads what this one wrote
   const auto attempts = store.attempts(kBank);
@@ -146,7 +147,7 @@ TEST_P(LatestAttempt, DecidesTheQuestionsStateForItsCurrentContent) {
   HistoryStore store = open_store();
   for (const Step& s : GetParam().steps) {
     ASSERT_TRUE(store.record_attempt(Attempt{s.bank, s.number, s.hash, s.marks, s.answer, s.time},
-                                   std::nullopt));
+                                     std::nullopt));
   }
   const auto results = store.latest_results(kBank);
   ASSERT_TRUE(results) << results.error();
@@ -212,7 +213,8 @@ TEST_F(StoreTest, MemoryStateFollowsEachGradeAndKeepsItsFirstDay) {
   ASSERT_TRUE(store.record_attempt(grade(7, kHash, kThird), std::nullopt));
   // The record edited: a question of its own, first graded on its own day.
   ASSERT_TRUE(store.record_attempt(grade(7, kOldHash, kThird), MemoryState{4.0, 3.0, 104}));
-  ASSERT_TRUE(store.record_attempt(grade(9, kHash, kThird, kTime, kOtherBank), MemoryState{4.0, 3.0, 104}));
+  ASSERT_TRUE(
+      store.record_attempt(grade(9, kHash, kThird, kTime, kOtherBank), MemoryState{4.0, 3.0, 104}));
 
   const auto memory = store.memory(kBank);
   ASSERT_TRUE(memory) << memory.error();

@@ -16,6 +16,7 @@
 #include "history/bank_identity.h"
 #include "history/local_day.h"
 #include "history/record_hash.h"
+#include "history/sqlite.h"
 #include "history/store.h"
 #include "screens/program.h"
 #include "study/history_recording.h"
@@ -203,6 +204,58 @@ TEST_P(UnkeepableHistory, LeavesTheScreenAsWithoutHistoryAndSaysSoOnceAtTheEnd) 
 
 INSTANTIATE_TEST_SUITE_P(Stores, UnkeepableHistory, ::testing::ValuesIn(kUnkeepable),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vktest
+
+namespace vktest {
+namespace {
+
+// Another program holds the history's write lock while three grades are
+// given: the screens are those of a run without history (no grade waited
+// for the lock, none failed), and all three are recorded once it lets go.
+TEST_F(HistoryRecordingTest, GradesGivenWhileTheStoreIsLockedAreAllRecordedAfterwards) {
+  bank({Second()});
+  std::vector<std::string> plain, locked;
+  const auto round = [&](std::vector<std::string>& screens, const std::function<void()>& last) {
+    reset_globals();
+    input();
+    GradeWrongly([&] { screens.push_back(whole_screen()); });
+    GradeRightly();
+    input().then([&] { screens.push_back(whole_screen()); });
+    GradeRightly();
+    input().then([&] { screens.push_back(whole_screen()); });
+    input().then(last);
+    run_program();
+  };
+  start_study_history({});
+  round(plain, [] {});
+
+  ASSERT_TRUE(vkhistory::HistoryStore::open(history_file(state_home())));
+  auto other =
+      vkhistory::sqlite::Connection::open(history_file(state_home()), SQLITE_OPEN_READWRITE, 0);
+  ASSERT_TRUE(other) << other.error();
+  ASSERT_EQ(other.value().exec("BEGIN EXCLUSIVE"), SQLITE_OK);
+  Record();
+  int64_t recorded_while_locked = -1;
+  round(locked, [&] {
+    auto count = other.value().prepare("SELECT count(*) FROM attempts");
+    ASSERT_TRUE(count) << count.error();
+    vkhistory::sqlite::Use use(count.value());
+    ASSERT_EQ(use.step(), SQLITE_ROW);
+    recorded_while_locked = use.int64_at(0);
+    ASSERT_EQ(other.value().exec("COMMIT"), SQLITE_OK);  // let go before the run ends
+  });
+
+  EXPECT_EQ(locked, plain);
+  EXPECT_EQ(recorded_while_locked, 0) << "a grade got past the lock";
+  EXPECT_FALSE(study_history_failure());
+  auto store = vkhistory::HistoryStore::open(history_file(state_home()));
+  ASSERT_TRUE(store) << store.error();
+  const auto count = store.value().attempt_count(vkhistory::bank_identity(dir() / "vekdata"));
+  ASSERT_TRUE(count) << count.error();
+  EXPECT_EQ(count.value(), 3);
+}
 
 }  // namespace
 }  // namespace vktest
