@@ -20,7 +20,7 @@ class GradeRecorder {
   // What a grade may wait for the lock: far too short to be seen.
   static constexpr std::chrono::milliseconds kGradeLockWait{5};
   // What the end of the run waits for it, with grades still kept.
-  static constexpr std::chrono::milliseconds kFinalLockWait{HistoryStore::kBusyTimeoutMs};
+  static constexpr std::chrono::milliseconds kFinalLockWait{1000};
 
   // Writes the grades kept so far and then this one, in the order given,
   // each waiting at most kGradeLockWait; what cannot be written now is kept.
