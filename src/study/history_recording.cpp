@@ -3,8 +3,8 @@
 // asks the database nothing.
 #include "study/history_recording.h"
 
-#include <map>
 #include <utility>
+#include <vector>
 
 #include "bank/globals.h"
 #include "history/bank_identity.h"
@@ -16,8 +16,6 @@
 
 namespace {
 
-using Key = std::pair<int16_t, uint64_t>;  // question number, record hash
-
 struct History {
   StudyHistorySettings settings;
   bool opened = false;  // the store was tried
@@ -25,8 +23,9 @@ struct History {
   bool writable = false;              // opened for recording, not for reading only
   vkhistory::GradeRecorder recorder;  // grades not written yet, while the store is locked
   std::string bank;
-  std::map<Key, vkhistory::LatestResult> latest;
-  std::map<Key, vkhistory::QuestionMemory> memory;
+  // In number, then hash order, as the store gives them.
+  std::vector<vkhistory::LatestResult> latest;
+  std::vector<vkhistory::QuestionMemory> memory;
   std::optional<std::string> failure;
 };
 
@@ -53,8 +52,8 @@ bool load(History& h) {
     give_up(memory.error());
     return false;
   }
-  for (const auto& r : latest.value()) h.latest[{r.number, r.record_hash}] = r;
-  for (const auto& m : memory.value()) h.memory[{m.number, m.record_hash}] = m;
+  h.latest = std::move(latest.value());
+  h.memory = std::move(memory.value());
   return true;
 }
 
@@ -111,34 +110,28 @@ void record_grade(int16_t number, const vkhistory::Marks& marks, int16_t answer)
   const int64_t now = static_cast<int64_t>(h.settings.clock());
   const int32_t day = vkhistory::local_day(static_cast<std::time_t>(now));
   const bool right = vkhistory::is_right(marks, answer);
-  const Key key{number, *hash};
-
-  std::optional<vkhistory::MemoryState> before;
-  if (auto it = h.memory.find(key); it != h.memory.end()) before = it->second.state;
-  const vkhistory::MemoryState row = vkhistory::review(before, day, right);
+  vkhistory::QuestionMemory& memory = vkhistory::question_entry(h.memory, number, *hash);
+  const vkhistory::MemoryState row = vkhistory::review(memory.state, day, right);
 
   const vkhistory::Attempt attempt{h.bank, number, *hash, marks, answer, now};
   h.recorder.record(*h.store, attempt, row);  // never waits on another program's lock
-  vkhistory::LatestResult& latest = h.latest[key];
+  vkhistory::LatestResult& latest = vkhistory::question_entry(h.latest, number, *hash);
   latest = {number, *hash, right, now, latest.attempts + 1};
-  auto [entry, fresh] =
-      h.memory.try_emplace(key, vkhistory::QuestionMemory{number, *hash, row, day});
-  if (!fresh) entry->second.state = row;
+  memory.state = row;
+  if (!memory.first_day) memory.first_day = day;
 }
 
 std::optional<bool> latest_right(int16_t number, uint64_t record_hash) {
   if (!ensure_open()) return std::nullopt;
-  const History& h = history();
-  const auto it = h.latest.find({number, record_hash});
-  if (it == h.latest.end()) return std::nullopt;
-  return it->second.right;
+  const auto* latest = vkhistory::find_question_entry(history().latest, number, record_hash);
+  if (latest == nullptr) return std::nullopt;
+  return latest->right;
 }
 
 vkhistory::QuestionMemory known_memory(int16_t number, uint64_t record_hash) {
   if (ensure_open()) {
-    const History& h = history();
-    if (const auto it = h.memory.find({number, record_hash}); it != h.memory.end())
-      return it->second;
+    if (const auto* known = vkhistory::find_question_entry(history().memory, number, record_hash))
+      return *known;
   }
   return {number, record_hash, std::nullopt, std::nullopt};
 }
