@@ -11,7 +11,8 @@
 #
 # Rows and columns are 0-based screen cells, as everywhere in the project.
 # A failed check prints the screen and ends the script with status 1. Without
-# tmux the script prints SKIP and ends with status 0.
+# tmux the script prints SKIP and ends with status 77, which CTest counts as
+# skipped (a pass would hide that nothing ran).
 
 E2E_SOCKET="vek$$"
 E2E_TARGET="e2e:0.0"
@@ -20,7 +21,7 @@ E2E_STATUS_FILE=""
 
 if ! command -v tmux >/dev/null 2>&1; then
   echo "SKIP: tmux is not installed"
-  exit 0
+  exit 77
 fi
 
 : "${VEK_BUILD:?VEK_BUILD must name the build directory}"
