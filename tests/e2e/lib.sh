@@ -122,11 +122,11 @@ e2e_click() {
   e2e_mouse release "$1" "$2"
 }
 
-# e2e_cell NAME: "ROW COL" of a control, from the list the unit tests use.
+# e2e_cell NAME: "ROW COL" of a control, from the list the unit tests and vekshot use.
 e2e_cell() {
   local cell
   cell="$(sed -nE "s/^CONTROL_CELL\($1, *([0-9]+), *([0-9]+)\).*/\1 \2/p" \
-    "$VEK_SOURCE/tests/unit/support/control_cells.def")"
+    "$VEK_SOURCE/tools/script/control_cells.def")"
   [ -n "$cell" ] || e2e_fail "e2e_cell: no control $1"
   echo "$cell"
 }
