@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -55,8 +56,9 @@ class PipeReporter : public testing::EmptyTestEventListener {
 [[noreturn]] void run_child(int fd, const std::function<void()>& body) {
   // The parent prints what the child reports; the child prints nothing.
   testing::TestEventListeners& listeners = testing::UnitTest::GetInstance()->listeners();
-  delete listeners.Release(listeners.default_result_printer());
-  listeners.Append(new PipeReporter(fd));
+  const std::unique_ptr<testing::TestEventListener> printer(
+      listeners.Release(listeners.default_result_printer()));
+  listeners.Append(std::make_unique<PipeReporter>(fd).release());  // gtest owns it
   if (::setgroups(0, nullptr) != 0 ||
       ::setresgid(kUnprivilegedGroup, kUnprivilegedGroup, kUnprivilegedGroup) != 0 ||
       ::setresuid(kUnprivilegedUser, kUnprivilegedUser, kUnprivilegedUser) != 0) {
