@@ -1,10 +1,8 @@
 // The history under other programs and other users: a write lock held by
 // another program, histories this user cannot write, and files that are no
 // database file at all.
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,6 +15,7 @@
 #include "history/sqlite.h"
 #include "history/store.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -110,22 +109,7 @@ TEST_F(StoreAccessTest, AStoreStillLockedAtTheEndSaysHowManyGradesWereNotKept) {
   EXPECT_EQ(grades_recorded(), 0);
 }
 
-// Runs `body` in a child that has become nobody (uid and gid 65534): file
-// modes bind it even when the suite runs as root. Its exit status is the
-// body's result: 0 when it held.
-int as_nobody(const std::function<bool()>& body) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const bool dropped =
-        ::setgroups(0, nullptr) == 0 && ::setgid(65534) == 0 && ::setuid(65534) == 0;
-    _exit(dropped && body() ? 0 : 1);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-}
-
-// A history of one grade, readable by all and writable by its owner alone.
+// A history of one grade.
 void make_history(const fs::path& file) {
   auto store = HistoryStore::open(file);
   ASSERT_TRUE(store) << store.error();
@@ -136,22 +120,38 @@ bool journals_left(const fs::path& file) {
   return fs::exists(file.string() + "-wal") || fs::exists(file.string() + "-shm");
 }
 
-// Another user reads a history (for the report, or a run that cannot record)
-// and leaves nothing behind that would shut its owner out later.
-TEST_F(StoreAccessTest, AnotherUserReadsAHistoryAndLeavesNoJournalFiles) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
-  make_history(file());
-  // Readable and even enterable by all: only the file's own mode keeps nobody out.
-  fs::permissions(dir_.path(), fs::perms::all);
-  fs::permissions(file().parent_path(), fs::perms::all);
-  ::chmod(file().c_str(), 0644);
-  const int status = as_nobody([this] {
+// Root's history, and a user who is not its owner: nobody, working in a
+// folder of its own.
+class OtherUserTest : public StoreAccessTest {
+ protected:
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root, to be the owner beside another user";
+    make_history(file());
+    // Open to all but for the file's own mode, which keeps nobody from writing.
+    for (const fs::path& folder : {dir_.path(), file().parent_path()}) {
+      fs::permissions(folder, fs::perms::all);
+    }
+    ::chmod(file().c_str(), 0644);
+    fs::create_directories(own_folder());
+  }
+  fs::path own_folder() const { return dir_.path() / "nobody"; }
+  void as_other_user(const std::function<void()>& body) {
+    vktest::as_unprivileged_user(own_folder(), body);
+  }
+};
+
+// Another user reads a history (for the report, or a run that cannot
+// record) and leaves nothing behind that would shut its owner out later.
+TEST_F(OtherUserTest, ReadsAHistoryAndLeavesNoJournalFiles) {
+  as_other_user([this] {
+    EXPECT_FALSE(HistoryStore::open(file()));
     auto store = HistoryStore::open_for_reading(file());
-    if (!store || !store.value()) return false;
+    ASSERT_TRUE(store) << store.error();
+    ASSERT_TRUE(store.value());
     const auto latest = store.value()->latest_results(kBank);
-    return latest && latest.value().size() == 1 && !HistoryStore::open(file());
+    ASSERT_TRUE(latest) << latest.error();
+    EXPECT_EQ(latest.value().size(), 1u);
   });
-  EXPECT_EQ(status, 0);
   EXPECT_FALSE(journals_left(file()));
   HistoryStore owner = open_store();  // the owner records as before
   EXPECT_TRUE(owner.record_attempt(grade(8), std::nullopt));
@@ -159,55 +159,21 @@ TEST_F(StoreAccessTest, AnotherUserReadsAHistoryAndLeavesNoJournalFiles) {
 
 // Read while a program of its owner has it open: the journal holds the
 // latest grade, and is read where it is.
-TEST_F(StoreAccessTest, AnotherUserReadsTheLatestGradeWhileTheOwnerHasItOpen) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
-  make_history(file());
+TEST_F(OtherUserTest, ReadsTheLatestGradeWhileTheOwnerHasItOpen) {
   HistoryStore owner = open_store();
   ASSERT_TRUE(owner.record_attempt(grade(8), std::nullopt));
-  ::chmod(file().parent_path().c_str(), 0755);
-  ::chmod(dir_.path().c_str(), 0755);
-  const int status = as_nobody([this] {
+  as_other_user([this] {
     auto store = HistoryStore::open_for_reading(file());
-    return store && store.value() && store.value()->attempt_count(kBank).value() == 2;
+    ASSERT_TRUE(store) << store.error();
+    ASSERT_TRUE(store.value());
+    EXPECT_EQ(store.value()->attempt_count(kBank).value(), 2);
   });
-  EXPECT_EQ(status, 0);
 }
 
-// The owner's own history made read-only, studied, and made writable again:
-// it records again, with nothing of the read-only runs in the way.
-TEST_F(StoreAccessTest, AReadOnlyHistoryMadeWritableAgainRecordsAgain) {
-  make_history(file());
-  ::chmod(file().c_str(), 0444);
-  if (::geteuid() == 0) {
-    // Root writes a 0444 file: the read-only runs are nobody's.
-    fs::permissions(dir_.path(), fs::perms::all);
-    fs::permissions(file().parent_path(), fs::perms::all);
-    EXPECT_EQ(as_nobody([this] {
-                auto store = HistoryStore::open_for_reading(file());
-                return !HistoryStore::open(file()) && store && store.value();
-              }),
-              0);
-  } else {
-    EXPECT_FALSE(HistoryStore::open(file()));
-    auto store = HistoryStore::open_for_reading(file());
-    ASSERT_TRUE(store && store.value()) << store.error();
-    EXPECT_EQ(store.value()->attempt_count(kBank).value(), 1);
-  }
-  EXPECT_FALSE(journals_left(file()));
-  ::chmod(file().c_str(), 0644);
-  HistoryStore store = open_store();
-  EXPECT_TRUE(store.record_attempt(grade(8), std::nullopt));
-  EXPECT_EQ(store.attempt_count(kBank).value(), 2);
-}
-
-// A journal left behind by another user: the message names it rather than
-// calling the whole history read-only; reading still works.
-TEST_F(StoreAccessTest, ALeftoverJournalThatCannotBeWrittenIsNamed) {
-  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
-  make_history(file());
-  fs::permissions(dir_.path(), fs::perms::all);
-  fs::permissions(file().parent_path(), fs::perms::all);
-  ::chown(file().c_str(), 65534, 65534);
+// Journals left behind by someone else: the message names the one in the
+// way rather than calling the whole history read-only; reading still works.
+TEST_F(OtherUserTest, ALeftoverJournalThatCannotBeWrittenIsNamed) {
+  ::chown(file().c_str(), vktest::kUnprivilegedUser, vktest::kUnprivilegedGroup);
   for (const char* suffix : {"-wal", "-shm"}) {
     const std::string journal = file().string() + suffix;
     std::FILE* f = std::fopen(journal.c_str(), "w");
@@ -215,17 +181,37 @@ TEST_F(StoreAccessTest, ALeftoverJournalThatCannotBeWrittenIsNamed) {
     std::fclose(f);
     ::chmod(journal.c_str(), 0444);  // root's, and only to be read
   }
-  const std::string wal = file().string() + "-wal";
-  const int status = as_nobody([&] {
-    auto store = HistoryStore::open(file());
-    if (store || store.error() != wal + " is not writable") {
-      std::fprintf(stderr, "%s\n", store ? "opened" : store.error().c_str());
-      return false;
-    }
+  as_other_user([this] {
+    const auto store = HistoryStore::open(file());
+    ASSERT_FALSE(store);
+    EXPECT_EQ(store.error(), file().string() + "-wal is not writable");
     auto reader = HistoryStore::open_for_reading(file());
-    return reader && reader.value() && reader.value()->attempt_count(kBank).value() == 1;
+    ASSERT_TRUE(reader) << reader.error();
+    ASSERT_TRUE(reader.value());
+    EXPECT_EQ(reader.value()->attempt_count(kBank).value(), 1);
   });
-  EXPECT_EQ(status, 0);
+}
+
+// The owner's own history made read-only, studied, and made writable again:
+// it records again, with nothing of the read-only runs in the way.
+TEST_F(StoreAccessTest, AReadOnlyHistoryMadeWritableAgainRecordsAgain) {
+  vktest::as_unprivileged_user(dir_.path(), [this] {
+    make_history(file());
+    ::chmod(file().c_str(), 0444);
+    EXPECT_FALSE(HistoryStore::open(file()));
+    {
+      auto store = HistoryStore::open_for_reading(file());
+      ASSERT_TRUE(store) << store.error();
+      ASSERT_TRUE(store.value());
+      EXPECT_EQ(store.value()->attempt_count(kBank).value(), 1);
+    }
+    EXPECT_FALSE(journals_left(file()));
+    ::chmod(file().c_str(), 0644);
+    auto store = HistoryStore::open(file());
+    ASSERT_TRUE(store) << store.error();
+    EXPECT_TRUE(store.value().record_attempt(grade(8), std::nullopt));
+    EXPECT_EQ(store.value().attempt_count(kBank).value(), 2);
+  });
 }
 
 struct OddFileCase {
