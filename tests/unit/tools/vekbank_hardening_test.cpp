@@ -246,19 +246,16 @@ void PrintTo(const RaceCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class VekbankFinalStep : public ::testing::TestWithParam<RaceCase> {
- protected:
-  void TearDown() override { vekbank::set_before_final_step({}); }
-};
+class VekbankFinalStep : public ::testing::TestWithParam<RaceCase> {};
 
 TEST_P(VekbankFinalStep, AFileMadeDuringTheWrite) {
   const RaceCase& c = GetParam();
   vktest::ScopedTempDir dir;
-  // Someone else makes the bank after the check that it is absent.
-  vekbank::set_before_final_step([](const fs::path&) { write_text("vekdata", "theirs"); });
   std::string error;
   try {
-    vekbank::write_file_atomically("vekdata", "ours", c.overwrite);
+    // Someone else makes the bank after the check that it is absent.
+    vekbank::write_file_atomically("vekdata", "ours", c.overwrite,
+                                   [](const fs::path&) { write_text("vekdata", "theirs"); });
   } catch (const vekbank::Failure& e) {
     error = e.what();
   }
@@ -301,13 +298,14 @@ TEST_P(VekbankSignal, RemovesTheTemporaryFile) {
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    vekbank::set_before_final_step([&](const fs::path& temp) {
+    const auto pause_with_the_file_in_place = [&](const fs::path& temp) {
       const std::string name = temp.string() + "\n";
       [[maybe_unused]] const ssize_t n = ::write(pipe_fds[1], name.data(), name.size());
       for (;;) ::pause();
-    });
+    };
     try {
-      vekbank::write_file_atomically("vekdata", std::string(100000, 'x'), false);
+      vekbank::write_file_atomically("vekdata", std::string(100000, 'x'), false,
+                                     pause_with_the_file_in_place);
     } catch (...) {
     }
     ::_exit(99);  // never reached while the hook pauses
