@@ -296,8 +296,8 @@ void PrintTo(const OntoInputCommand& c, std::ostream* os) {
   *os << c.name;
 }
 
-class VekbankOntoInput
-    : public ::testing::TestWithParam<std::tuple<OntoInputCommand, AliasCase>> {};
+class VekbankOntoInput : public ::testing::TestWithParam<std::tuple<OntoInputCommand, AliasCase>> {
+};
 
 TEST_P(VekbankOntoInput, IsRefusedWhateverForceSays) {
   const auto& [command, alias] = GetParam();
@@ -307,7 +307,8 @@ TEST_P(VekbankOntoInput, IsRefusedWhateverForceSays) {
   const auto before = snapshot(dir.path());
   const auto bytes = vktest::read_file("vekdata");
   // In braces, so that the alias's own redirections win over the harness's.
-  const ToolRun run = tool(std::string("{ ") + command.before + alias.alias + command.after + "; }");
+  const ToolRun run =
+      tool(std::string("{ ") + command.before + alias.alias + command.after + "; }");
   EXPECT_EQ(run.status, 1);
   const std::string in = command.alias_is_output ? "vekdata" : alias.as_input;
   const std::string out = command.alias_is_output ? alias.as_output : "vekdata";
@@ -326,8 +327,8 @@ INSTANTIATE_TEST_SUITE_P(
             OntoInputCommand{"Add", "vekbank add ", " --to vekdata --force", false}),
         ::testing::Values(
             AliasCase{"SameName", "vekdata", [] {}, "vekdata", "vekdata"},
-            AliasCase{"PathThroughAFolder", "sub/../vekdata",
-                      [] { fs::create_directory("sub"); }, "sub/../vekdata", "sub/../vekdata"},
+            AliasCase{"PathThroughAFolder", "sub/../vekdata", [] { fs::create_directory("sub"); },
+                      "sub/../vekdata", "sub/../vekdata"},
             AliasCase{"Symlink", "link.yaml", [] { fs::create_symlink("vekdata", "link.yaml"); },
                       "link.yaml", "link.yaml"},
             AliasCase{"HardLink", "other.yaml",
@@ -401,7 +402,8 @@ const char* const kNotWritable =
 INSTANTIATE_TEST_SUITE_P(
     Banks, VekbankAddReplaces,
     ::testing::Values(
-        ReplaceCase{"ReadOnlyToItsOwner", false, [] { fs::permissions("vekdata", fs::perms(0444)); },
+        ReplaceCase{"ReadOnlyToItsOwner", false,
+                    [] { fs::permissions("vekdata", fs::perms(0444)); },
                     "add one.aiken --to vekdata --subject 1", 1, kNotWritable, false},
         // Renaming over the bank needs only the folder, which the user may write.
         ReplaceCase{"ForeignInAFolderTheUserMayWrite", true,
@@ -446,18 +448,17 @@ TEST_P(VekbankFullOutput, FailsWithOneLine) {
   EXPECT_EQ(run.err, "vekbank: cannot write standard output\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Commands, VekbankFullOutput,
-    ::testing::Values(FullOutputCase{"Stats", "stats vekdata"},
-                      FullOutputCase{"CheckSound", "check vekdata"},
-                      FullOutputCase{"CheckWithFaults", "check short"},
-                      FullOutputCase{"Export", "export vekdata"},
-                      FullOutputCase{"HelpOption", "--help"},
-                      FullOutputCase{"VersionOption", "--version"},
-                      FullOutputCase{"HelpCommand", "help"},
-                      FullOutputCase{"HelpCommandOfACommand", "help add"},
-                      FullOutputCase{"HelpOptionOfACommand", "add --help"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Commands, VekbankFullOutput,
+                         ::testing::Values(FullOutputCase{"Stats", "stats vekdata"},
+                                           FullOutputCase{"CheckSound", "check vekdata"},
+                                           FullOutputCase{"CheckWithFaults", "check short"},
+                                           FullOutputCase{"Export", "export vekdata"},
+                                           FullOutputCase{"HelpOption", "--help"},
+                                           FullOutputCase{"VersionOption", "--version"},
+                                           FullOutputCase{"HelpCommand", "help"},
+                                           FullOutputCase{"HelpCommandOfACommand", "help add"},
+                                           FullOutputCase{"HelpOptionOfACommand", "add --help"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- signals while writing -------------------------------------------------------------
 
@@ -739,10 +740,12 @@ INSTANTIATE_TEST_SUITE_P(
         StderrCase{"CsiInAKey", "vekbank import key.yaml -o bank", 1,
                    "entry 1: unknown key '\\x1b[2J'\n"},
         // Escaped when the message is made: a NUL would otherwise end it.
-        StderrCase{"NulInACsvField", "printf '"
+        StderrCase{"NulInACsvField",
+                   "printf '"
                    "number,subject,answer,question,choice1,choice2,choice3,choice4,explanation"
                    "\\n1,a\\0b,1,Q,a,b,c,d,e\\n' >nul.csv; "
-                   "vekbank import nul.csv -o bank", 1, "a\\x00b'"},
+                   "vekbank import nul.csv -o bank",
+                   1, "a\\x00b'"},
         StderrCase{"CsiInAnOption", "vekbank stats x \"$(printf '%s\\033[2J' --)\"", 2,
                    "vekbank: The following argument was not expected: --\\x1b[2J\n"}),
     [](const auto& info) { return std::string(info.param.name); });
