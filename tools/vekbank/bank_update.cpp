@@ -46,11 +46,14 @@ void require_replaceable(const std::filesystem::path& file, const struct stat& s
                   "this name only)");
 }
 
+int open_to_lock(const std::filesystem::path& file) {
+  return ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+}
+
 // The descriptor that holds the writers' lock; closing it lets go.
 class LockedBank {
  public:
-  explicit LockedBank(const std::filesystem::path& file)
-      : fd_(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+  LockedBank(int fd, const std::filesystem::path& file) : fd_(fd) {
     if (fd_ < 0) throw Failure(file.string() + ": cannot open: " + std::strerror(errno));
     if (lock_bank_file(fd_, kLockWait) == BankLock::busy) {
       ::close(fd_);
@@ -87,7 +90,7 @@ void replace_bank(const std::filesystem::path& file, const BankOnDisk& read, con
   const auto unchanged = [&](const std::filesystem::path&) {
     // Taken only now, so that a save waits for the rename alone, not for the
     // whole new file to be written.
-    lock.emplace(file);
+    lock.emplace(open_to_lock(file), file);
     struct stat locked {};
     // The modification time alone can miss a change within its granularity,
     // so the bytes are compared as well.
@@ -99,6 +102,20 @@ void replace_bank(const std::filesystem::path& file, const BankOnDisk& read, con
   write_file_atomically(file,
                         std::string_view(reinterpret_cast<const char*>(bank.data()), bank.size()),
                         true, unchanged);
+}
+
+void write_bank_file(const std::filesystem::path& target, const Bank& bank, bool overwrite,
+                     const std::function<void()>& before_rename) {
+  std::optional<LockedBank> lock;
+  const auto locked = [&](const std::filesystem::path&) {
+    // A bank there is replaced under the lock, so that a save waiting for it
+    // looks at the new bank; one that cannot be opened is replaced all the same.
+    if (const int fd = open_to_lock(target); fd >= 0) lock.emplace(fd, target);
+    if (before_rename) before_rename();
+  };
+  write_file_atomically(target,
+                        std::string_view(reinterpret_cast<const char*>(bank.data()), bank.size()),
+                        overwrite, locked);
 }
 
 }  // namespace vekbank

@@ -31,4 +31,10 @@ BankOnDisk read_bank_for_update(const std::filesystem::path& file, bool split_li
 void replace_bank(const std::filesystem::path& file, const BankOnDisk& read, const Bank& bank,
                   const std::function<void()>& before_rename = {});
 
+// A whole new bank written to `target` through write_file_atomically; an
+// existing one (with `overwrite`) is renamed over under the writers' lock.
+// `before_rename` runs under the lock.
+void write_bank_file(const std::filesystem::path& target, const Bank& bank, bool overwrite,
+                     const std::function<void()>& before_rename = {});
+
 }  // namespace vekbank

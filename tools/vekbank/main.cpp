@@ -119,10 +119,6 @@ std::optional<Format> given_format(const Options& o) {
   return format_named(o.format);
 }
 
-std::string_view bytes_of(const Bank& bank) {
-  return {reinterpret_cast<const char*>(bank.data()), bank.size()};
-}
-
 void add_format_option(CLI::App& command, Options& o, const char* what) {
   command.add_option("--format", o.format, what)
       ->type_name("FORMAT")
@@ -205,13 +201,13 @@ int run_import(const Options& o) {
   if (format == Format::yaml) {
     // A YAML document is a whole bank: every entry gives its number and subject.
     const Bank bank = import_document(read_text_file(o.file), o.file == "-" ? "<stdin>" : o.file);
-    write_file_atomically(o.output, bytes_of(bank), o.force);
+    write_bank_file(o.output, bank, o.force);
     return 0;
   }
   const ReadResult read = read_file_questions(o, format);
   Bank bank(static_cast<std::size_t>(kBankRecords) * kRecordSize, 0);
   place_questions(read.questions, o.file == "-" ? "<stdin>" : o.file, placement(o), bank);
-  write_file_atomically(o.output, bytes_of(bank), o.force);
+  write_bank_file(o.output, bank, o.force);
   summarise(o, "imported", read);
   return 0;
 }

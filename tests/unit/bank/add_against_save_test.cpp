@@ -1,5 +1,6 @@
-// vekbank add and the editor's save of one record, in the same instant: one
-// of the two is told, or both changes are kept; none is lost without a word.
+// vekbank add (or import over the bank) and the editor's save of one record,
+// in the same instant: one of the two is told, or both changes are kept; none
+// is lost without a word.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,7 +54,8 @@ enum class SaveLands { after_adds_read, while_add_holds_the_lock };
 
 struct RaceCase {
   const char* name;
-  int added;  // the record add writes
+  bool import = false;  // the bank replaced whole, as import --force does, not added to
+  int added;            // the record add writes
   SaveLands save_lands;
   SaveOutcome save;
   const char* add_error;  // empty: add replaced the bank
@@ -84,7 +86,9 @@ TEST_P(AddAgainstSave, NothingIsLostSilently) {
 
   const vekbank::BankOnDisk read = vekbank::read_bank_for_update(kBankFile);
   const FixtureQuestion added = question(c.added, "add's question");
-  const vekbank::Bank mine = with_record(read.bytes, added);
+  // An import makes its bank from nothing but its document.
+  const vekbank::Bank base = c.import ? vekbank::Bank(read.bytes.size(), 0) : read.bytes;
+  const vekbank::Bank mine = with_record(base, added);
 
   std::optional<std::thread> saver;
   const auto save_during_the_rename = [&] {
@@ -97,11 +101,14 @@ TEST_P(AddAgainstSave, NothingIsLostSilently) {
   };
   if (c.save_lands == SaveLands::after_adds_read) SaveData_B();
   std::string add_error;
+  const std::function<void()> before_rename = c.save_lands == SaveLands::while_add_holds_the_lock
+                                                  ? save_during_the_rename
+                                                  : std::function<void()>();
   try {
-    vekbank::replace_bank(kBankFile, read, mine,
-                          c.save_lands == SaveLands::while_add_holds_the_lock
-                              ? std::function<void()>(save_during_the_rename)
-                              : std::function<void()>());
+    if (c.import)
+      vekbank::write_bank_file(kBankFile, mine, true, before_rename);
+    else
+      vekbank::replace_bank(kBankFile, read, mine, before_rename);
   } catch (const vekbank::Failure& e) {
     add_error = e.what();
   }
@@ -109,7 +116,7 @@ TEST_P(AddAgainstSave, NothingIsLostSilently) {
 
   EXPECT_EQ(add_error, c.add_error);
   EXPECT_EQ(last_save_outcome(), c.save);
-  vekbank::Bank want = read.bytes;
+  vekbank::Bank want = base;
   if (c.bank_has_add) want = with_record(want, added);
   if (c.bank_has_save) want = with_record(want, saved);
   EXPECT_EQ(vktest::read_file(kBankFile), want);
@@ -119,14 +126,19 @@ INSTANTIATE_TEST_SUITE_P(
     Moments, AddAgainstSave,
     ::testing::Values(
         // Add looks again under the lock before its rename and finds the save.
-        RaceCase{"SaveBeforeAddLooksAgain", 5, SaveLands::after_adds_read, SaveOutcome::saved,
+        RaceCase{"SaveBeforeAddLooksAgain", false, 5, SaveLands::after_adds_read,
+                 SaveOutcome::saved,
                  "vekdata: the bank changed on disk since it was read; nothing written, try again",
                  false, true},
         // The save waits for the lock, then writes into the bank add renamed in.
-        RaceCase{"SaveDuringTheRenameOfAnotherRecord", 5, SaveLands::while_add_holds_the_lock,
-                 SaveOutcome::saved, "", true, true},
+        RaceCase{"SaveDuringTheRenameOfAnotherRecord", false, 5,
+                 SaveLands::while_add_holds_the_lock, SaveOutcome::saved, "", true, true},
         // ... and finds its record changed by add: the editor says so.
-        RaceCase{"SaveDuringTheRenameOfItsRecord", kEdited, SaveLands::while_add_holds_the_lock,
+        RaceCase{"SaveDuringTheRenameOfItsRecord", false, kEdited,
+                 SaveLands::while_add_holds_the_lock, SaveOutcome::changed_elsewhere, "", true,
+                 false},
+        // A bank imported over the old one: the save finds its record changed.
+        RaceCase{"SaveDuringTheRenameOfAnImport", true, 5, SaveLands::while_add_holds_the_lock,
                  SaveOutcome::changed_elsewhere, "", true, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
