@@ -295,9 +295,8 @@ int run_command_line(int argc, char** argv) {
       ->type_name("BANK")
       ->required();
   add_reading_options(*add_command, o);
-  add_command->add_flag(
-      "-f,--force", o.force,
-      "replace questions at the file's numbers; go on over a short or hard-linked bank");
+  add_command->add_flag("-f,--force", o.force,
+                        "replace given numbers; allow a short or hard-linked bank");
 
   CLI::App* check_command = app.add_subcommand("check", "Report faults; status 0 if none");
   check_command->add_option("BANK", o.bank, "the bank to check")->required();
