@@ -47,6 +47,7 @@ struct Toolkit {
   std::string start_error;  // why vcStart failed
 
   Target* capture = nullptr;   // where drags go after a press
+  Window* text_focus = nullptr;  // whose text the cursor stands on, whatever is current
   Window* bar_drag = nullptr;  // window whose scroll-bar slider is dragged
 
   // These outlive a reset: the back end is installed before vcStart, the key
