@@ -124,8 +124,8 @@ void report_save() {
 
 int EditQuestion(VCOBJ obj) {
   // Over the whole control window: its title names the study modes instead.
-  VCWIN edit = vcCreateWin(nullptr, 0, 0, 23, 79, title_with_study_modes(" Edit Test "), VCW_CURSOR, 0, 0,
-                           vcBorderFromID(1), vcColorFromID(4), kEditWindowId, DataInpFilter);
+  VCWIN edit = vcCreateWin(nullptr, 0, 0, 23, 79, title_with_study_modes(" Edit Test "), VCW_CURSOR,
+                           0, 0, vcBorderFromID(1), vcColorFromID(4), kEditWindowId, DataInpFilter);
   // Without the whole form there is nothing to edit: leave the study
   // session as it was, its form still running.
   if (edit == nullptr) return 0;

@@ -55,9 +55,9 @@ int MainControlForm() {
     return vcSendMsg(VCM_SELECT, existing, 0, 0, 0);
   }
 
-  VCWIN control = vcCreateWin(nullptr, 0, 0, 11, 79, title_with_study_modes(" VEK Study Guide "),
-                              0, 0, 0, vcStdBorder(), vcColorFromID(4), kControlWindowId,
-                              DataInpFilter);
+  VCWIN control =
+      vcCreateWin(nullptr, 0, 0, 11, 79, title_with_study_modes(" VEK Study Guide "), 0, 0, 0,
+                  vcStdBorder(), vcColorFromID(4), kControlWindowId, DataInpFilter);
   if (control == nullptr) vcTerror("Unable to open DataEntry.  Aborting");
 
   vcAtSay(0, 6, "Study Subjects");

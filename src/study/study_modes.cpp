@@ -175,8 +175,8 @@ std::string study_mode_description() {
 std::string title_with_study_modes(std::string_view title) {
   const StudyModes& o = modes().options;
   std::string words;
-  for (const auto& [on, word] : {std::pair{o.review, "review"}, std::pair{o.shuffle, "shuffle"},
-                                 std::pair{o.due, "due"}}) {
+  for (const auto& [on, word] :
+       {std::pair{o.review, "review"}, std::pair{o.shuffle, "shuffle"}, std::pair{o.due, "due"}}) {
     if (!on) continue;
     words += words.empty() ? "" : ", ";
     words += word;

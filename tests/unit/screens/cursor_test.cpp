@@ -16,11 +16,11 @@ namespace {
 
 struct BoxCase {
   const char* name;
-  std::vector<int> keys;         // from the start, the subject list focused
+  std::vector<int> keys;           // from the start, the subject list focused
   std::vector<ScreenCell> clicks;  // then these
-  int row, col;                  // the cursor, hidden, while the box or wait is open
-  const char* text;              // what stands there
-  int after_row, after_col;      // the focused control's cell once it has closed
+  int row, col;                    // the cursor, hidden, while the box or wait is open
+  const char* text;                // what stands there
+  int after_row, after_col;        // the focused control's cell once it has closed
 };
 
 void PrintTo(const BoxCase& c, std::ostream* os) {

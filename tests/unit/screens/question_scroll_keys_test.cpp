@@ -98,7 +98,9 @@ TEST_P(ScrollFromControl, ScrollsTheQuestionAndLeavesTheFocus) {
     EXPECT_EQ(vcWinID(vcCurrentWin()), kControlWindowId);
     if (focused == 0 && (c.key == vk::key::kPgDn || c.key == vk::key::kPgUp)) {
       // The subject list took the key: PgDn moved its highlight off the top.
-      if (c.key == vk::key::kPgDn) EXPECT_TRUE(control_view(input().presented()) != view);
+      if (c.key == vk::key::kPgDn) {
+        EXPECT_TRUE(control_view(input().presented()) != view);
+      }
     } else {
       EXPECT_TRUE(control_view(input().presented()) == view) << "the focus moved";
     }
@@ -106,13 +108,13 @@ TEST_P(ScrollFromControl, ScrollsTheQuestionAndLeavesTheFocus) {
   loop();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KeysByControl, ScrollFromControl,
-    ::testing::Combine(::testing::ValuesIn(kKeys), ::testing::Range(0, kControls)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + "_focus" +
-             std::to_string(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(KeysByControl, ScrollFromControl,
+                         ::testing::Combine(::testing::ValuesIn(kKeys),
+                                            ::testing::Range(0, kControls)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_focus" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
 
 class QuestionScrollTest : public ProgramTest {};
 
@@ -164,14 +166,13 @@ TEST_P(ScrollKeyInAWait, NeverReachesTheQuestionWindow) {
   loop();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WaitsByKey, ScrollKeyInAWait,
-    ::testing::Combine(::testing::ValuesIn(kWaits),
-                       ::testing::Values(vk::key::kPgDn, kRowDownKey)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) +
-             (std::get<1>(info.param) == kRowDownKey ? "_CtrlN" : "_PgDn");
-    });
+INSTANTIATE_TEST_SUITE_P(WaitsByKey, ScrollKeyInAWait,
+                         ::testing::Combine(::testing::ValuesIn(kWaits),
+                                            ::testing::Values(vk::key::kPgDn, kRowDownKey)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) == kRowDownKey ? "_CtrlN" : "_PgDn");
+                         });
 
 }  // namespace
 }  // namespace vktest

@@ -18,12 +18,15 @@ void PrintTo(const ScreenCursor& c, std::ostream* os) {
 
 namespace {
 
-using vk::ScreenCursor;
 using vk::screen_cursor;
+using vk::ScreenCursor;
 
 int16_t g_var = 0;
-VCLBOXITEM g_items[] = {{" ONE", nullptr},       {"  TWO", nullptr}, {"THREE", nullptr},
-                        {" FOUR ", nullptr},     {nullptr, nullptr}};
+VCLBOXITEM g_items[] = {{" ONE", nullptr},
+                        {"  TWO", nullptr},
+                        {"THREE", nullptr},
+                        {" FOUR ", nullptr},
+                        {nullptr, nullptr}};
 
 // A window at screen rows 2-12, columns 10-60 (interior from row 3, column 11)
 // with a list box, a radio button, a push button and a number field.
@@ -32,14 +35,14 @@ class FocusCursorTest : public vktest::HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     g_var = 1;
-    w = vcCreateWin(nullptr, 2, 10, 12, 60, " Form ", 0, 0, 0, vcBorderFromID(1),
-                    vcColorFromID(4), 0, nullptr);
+    w = vcCreateWin(nullptr, 2, 10, 12, 60, " Form ", 0, 0, 0, vcBorderFromID(1), vcColorFromID(4),
+                    0, nullptr);
     list = vcListBoxX(w, 0, 0, 10, 2, g_items, VCO_GROUP, &g_var, nullptr, "", "", nullptr,
                       vcBorderFromID(1));
     radio = vcRadioBtn(5, 20, "Radio", nullptr, VCO_GROUP, &g_var);
     push = vcPushBtnX(w, 7, 20, "   Push ", nullptr, VCO_GROUP, nullptr, "", "", nullptr);
-    field = vcEntryFldX(w, 8, 30, &g_var, "###", VCO_GROUP | VCO_FIELD_INT16, nullptr, "", "",
-                        nullptr);
+    field =
+        vcEntryFldX(w, 8, 30, &g_var, "###", VCO_GROUP | VCO_FIELD_INT16, nullptr, "", "", nullptr);
     vcStatOpen(24, 0, 24, 79, "", 0, 1, nullptr);
     vcStartForm(w, nullptr);
   }
@@ -63,10 +66,10 @@ TEST_F(FocusCursorTest, StandsOnTheFocusedObjectHidden) {
 }
 
 TEST_F(FocusCursorTest, ShownAtTheTypingPlaceInACursorWindow) {
-  VCWIN edit = vcCreateWin(nullptr, 14, 0, 18, 40, "", VCW_CURSOR, 0, 0, vcBorderFromID(1),
-                           nullptr, 0, nullptr);
-  VCOBJ f = vcEntryFldX(edit, 1, 5, &g_var, "###", VCO_GROUP | VCO_FIELD_INT16, nullptr, "", "",
-                        nullptr);
+  VCWIN edit = vcCreateWin(nullptr, 14, 0, 18, 40, "", VCW_CURSOR, 0, 0, vcBorderFromID(1), nullptr,
+                           0, nullptr);
+  VCOBJ f =
+      vcEntryFldX(edit, 1, 5, &g_var, "###", VCO_GROUP | VCO_FIELD_INT16, nullptr, "", "", nullptr);
   VCOBJ b = vcPushBtnX(edit, 2, 5, " OK ", nullptr, VCO_GROUP, nullptr, "", "", nullptr);
   vcStartForm(edit, nullptr);
   EXPECT_EQ(screen_cursor(), (ScreenCursor{16, 8, true}));
@@ -76,8 +79,8 @@ TEST_F(FocusCursorTest, ShownAtTheTypingPlaceInACursorWindow) {
 }
 
 TEST_F(FocusCursorTest, ABoxWithoutObjectsHasItOnItsFirstText) {
-  VCWIN box = vcWinOpenX(14, 20, 20, 60, " Box ", VCW_SHADOW, 0, 0, vcBorderFromID(1),
-                         vcColorFromID(2));
+  VCWIN box =
+      vcWinOpenX(14, 20, 20, 60, " Box ", VCW_SHADOW, 0, 0, vcBorderFromID(1), vcColorFromID(2));
   EXPECT_EQ(screen_cursor(), (ScreenCursor{-1, -1, false})) << "nothing written yet";
   vcWinAtSay(box, 3, 9, "second line");
   vcWinAtSay(box, 1, 4, "  first line");
