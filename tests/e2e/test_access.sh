@@ -2,7 +2,7 @@
 # Reaching everything from the keyboard, on a real terminal: the terminal's
 # (hidden) cursor stands on the focused control or on an open box's text,
 # wherever the screen is placed; PgDn and Ctrl-N scroll the question window
-# from a button without moving the focus; behind the size notice Esc and q
+# from a button without moving the focus, under TERM=linux too; behind the size notice Esc and q
 # end the program normally.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
@@ -53,6 +53,27 @@ assert_cursor 1 33 "still on Reset Choice"
 e2e_send_keys Escape
 e2e_wait_exited 2
 [[ "$(e2e_exit_status)" == 0 ]] || e2e_fail "status $(e2e_exit_status)"
+
+# --- the same bytes under TERM=linux ------------------------------------------
+# Ctrl-N and Ctrl-P are single control bytes on every terminal; the console's
+# PgDn is Esc [ 6 ~.
+e2e_start -e TERM=linux "$dir" "$VEK_BUILD/vekstudy"
+e2e_wait_for "Question   1"
+e2e_send_keys Tab
+e2e_settle
+top="$(first_row)"
+e2e_send_text $'\x0e'
+e2e_settle
+[[ "$(first_row)" != "$top" ]] || e2e_fail "TERM=linux: Ctrl-N did not scroll the question"
+e2e_send_text $'\x10'
+e2e_settle
+[[ "$(first_row)" == "$top" ]] || e2e_fail "TERM=linux: Ctrl-P did not scroll back"
+e2e_send_text $'\e[6~'
+e2e_settle
+[[ "$(first_row)" != "$top" ]] || e2e_fail "TERM=linux: PgDn did not scroll the question"
+assert_cursor 3 32 "TERM=linux: still on Choice 1"
+e2e_send_keys Escape
+e2e_wait_exited 2
 
 # --- placed on a larger terminal ----------------------------------------------
 e2e_start -s 120x40 "$dir" "$VEK_BUILD/vekstudy"
