@@ -22,6 +22,7 @@
 #include "support/bank_builder.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -314,15 +315,17 @@ TEST_F(ProgressReportTest, EmptyHistoryFileGivesZerosAndStaysEmpty) {
 }
 
 TEST_F(ProgressReportTest, ReadOnlyHistoryIsRead) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-  write_history();
-  fs::permissions(history(), fs::perms::owner_read);
-  const StatsOutcome outcome = run(false);
-  fs::permissions(history(), fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(outcome.err, "");
-  EXPECT_NE(outcome.out.find("All subjects               8         5     3         2 "),
-            std::string::npos)
-      << outcome.out;
+  // Root would write the file all the same.
+  vktest::as_unprivileged_user(dir_.path(), [&] {
+    write_history();
+    fs::permissions(history(), fs::perms::owner_read);
+    const StatsOutcome outcome = run(false);
+    fs::permissions(history(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_NE(outcome.out.find("All subjects               8         5     3         2 "),
+              std::string::npos)
+        << outcome.out;
+  });
 }
 
 TEST_F(ProgressReportTest, NoFolderForTheHistoryIsANote) {

@@ -19,6 +19,7 @@
 #include "history/sqlite.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -292,7 +293,7 @@ struct UnopenableCase {
   const char* name;
   std::function<void(const fs::path& file)> make;
   const char* error_says;
-  bool permissions_matter = false;  // root is never refused: skipped as root
+  bool permissions_matter = false;  // run as an unprivileged user: root is never refused
   bool file_kept = false;           // the file is left byte for byte as it was
   friend void PrintTo(const UnopenableCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -301,19 +302,24 @@ class UnopenableStore : public StoreTest, public testing::WithParamInterface<Uno
 
 TEST_P(UnopenableStore, ReportsWhyInsteadOfThrowing) {
   const UnopenableCase& c = GetParam();
-  if (c.permissions_matter && geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-  c.make(file());
-  const std::string before = c.file_kept ? contents(file()) : std::string();
+  const auto body = [&] {
+    c.make(file());
+    const std::string before = c.file_kept ? contents(file()) : std::string();
 
-  std::optional<vkhistory::Result<HistoryStore>> store;
-  EXPECT_NO_THROW(store.emplace(HistoryStore::open(file())));
-  ASSERT_TRUE(store.has_value());
-  ASSERT_FALSE(store->ok());
-  EXPECT_NE(store->error().find(c.error_says), std::string::npos) << store->error();
-  if (c.file_kept) {
-    EXPECT_EQ(contents(file()), before);
-    EXPECT_FALSE(fs::exists(file().string() + "-wal"));
-  }
+    std::optional<vkhistory::Result<HistoryStore>> store;
+    EXPECT_NO_THROW(store.emplace(HistoryStore::open(file())));
+    ASSERT_TRUE(store.has_value());
+    ASSERT_FALSE(store->ok());
+    EXPECT_NE(store->error().find(c.error_says), std::string::npos) << store->error();
+    if (c.file_kept) {
+      EXPECT_EQ(contents(file()), before);
+      EXPECT_FALSE(fs::exists(file().string() + "-wal"));
+    }
+  };
+  if (c.permissions_matter)
+    vktest::as_unprivileged_user(dir_.path(), body);
+  else
+    body();
 }
 
 void make_parent(const fs::path& file) {

@@ -20,6 +20,7 @@
 #include "screens/program.h"
 #include "study/history_recording.h"
 #include "study/study_fixture.h"
+#include "support/unprivileged.h"
 
 namespace vktest {
 namespace {
@@ -171,34 +172,39 @@ class UnkeepableHistory : public HistoryRecordingTest,
 
 TEST_P(UnkeepableHistory, LeavesTheScreenAsWithoutHistoryAndSaysSoOnceAtTheEnd) {
   const Unkeepable& c = GetParam();
-  if (c.permissions_matter && ::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-  bank({Second()});
+  const auto body = [&] {
+    bank({Second()});
 
-  // The same round without history, then with the broken store.
-  std::vector<std::string> plain, broken;
-  const auto round = [&](std::vector<std::string>& screens) {
-    reset_globals();
-    input();
-    GradeWrongly([&] { screens.push_back(whole_screen()); });
-    GradeRightly();
-    input().then([&] { screens.push_back(whole_screen()); });
-    run_program();
+    // The same round without history, then with the broken store.
+    std::vector<std::string> plain, broken;
+    const auto round = [&](std::vector<std::string>& screens) {
+      reset_globals();
+      input();
+      GradeWrongly([&] { screens.push_back(whole_screen()); });
+      GradeRightly();
+      input().then([&] { screens.push_back(whole_screen()); });
+      run_program();
+    };
+    start_study_history({});
+    round(plain);
+
+    c.arrange(state_home());
+    Record();
+    testing::internal::CaptureStderr();
+    round(broken);
+    const std::string err = testing::internal::GetCapturedStderr();
+    ::chmod((state_home() / "vekstudy").c_str(), 0700);
+
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_EQ(broken, plain);
+    EXPECT_EQ(err.rfind("vekstudy: study history not kept: ", 0), 0u) << err;
+    EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   };
-  start_study_history({});
-  round(plain);
-
-  c.arrange(state_home());
-  Record();
-  testing::internal::CaptureStderr();
-  round(broken);
-  const std::string err = testing::internal::GetCapturedStderr();
-  ::chmod((state_home() / "vekstudy").c_str(), 0700);
-
-  ASSERT_EQ(plain.size(), 2u);
-  EXPECT_EQ(broken, plain);
-  EXPECT_EQ(err.rfind("vekstudy: study history not kept: ", 0), 0u) << err;
-  EXPECT_NE(err.find(c.reason), std::string::npos) << err;
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  if (c.permissions_matter)
+    as_unprivileged_user(dir(), body);
+  else
+    body();
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, UnkeepableHistory, ::testing::ValuesIn(kUnkeepable),
