@@ -9,15 +9,10 @@ source "$(dirname "$0")/lib.sh"
 
 dir="$(e2e_sample_dir)"
 
-# assert_cursor ROW COL WHAT: until tmux's cursor stands on the terminal cell.
-assert_cursor() {
-  local want="$1 $2" i
-  for ((i = 0; i < 250; i++)); do
-    [[ "$(e2e_pane '#{cursor_y} #{cursor_x}')" == "$want" ]] && return 0
-    sleep 0.02
-  done
-  e2e_fail "$3: cursor at $(e2e_pane '#{cursor_y} #{cursor_x}'), not $want"
-}
+# True while tmux's cursor stands on terminal cell ROW COL.
+cursor_at() { [[ "$(e2e_pane '#{cursor_y} #{cursor_x}')" == "$1 $2" ]]; }
+# assert_cursor ROW COL WHAT: until the cursor stands there.
+assert_cursor() { e2e_wait_until 5 "the cursor on $3 at $1 $2" cursor_at "$1" "$2"; }
 
 # --- the cursor follows the focus ---------------------------------------------
 e2e_start "$dir" "$VEK_BUILD/vekstudy"
