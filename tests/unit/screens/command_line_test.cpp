@@ -130,6 +130,17 @@ TEST(CommandLineHelp, TellsTheBankAndTheKeys) {
   }
 }
 
+// Help and version on a full disk: a failure, said in one line.
+TEST(CommandLineHelp, FailsWhenStandardOutputCannotBeWritten) {
+  ScopedTempDir dir;
+  for (const char* args : {"--help", "-h", "--version", "-V"}) {
+    SCOPED_TRACE(args);
+    const ToolRun run = run_tool(VEK_BINARY_DIR "/vekstudy", args, "", ToolOutput::full);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "vekstudy: cannot write standard output\n");
+  }
+}
+
 // A bank the user may not read. Root reads every file, so the program is run
 // as an unprivileged user.
 TEST(CommandLineUnreadable, BankWithoutReadPermission) {
