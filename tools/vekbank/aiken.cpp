@@ -203,8 +203,8 @@ void Reader::finish_question() {
     out.question = report.text(trim_blanks(question.text), question.line, "question", markup);
     // Aiken has no empty question: its writer could not give this one back.
     if (trim_blanks(out.question).empty())
-      throw Failure(SourceLocation{source, question.line}(
-          "question: no text once its HTML is made plain"));
+      throw Failure(
+          SourceLocation{source, question.line}("question: no text once its HTML is made plain"));
     std::string* texts[] = {&out.choice1, &out.choice2, &out.choice3, &out.choice4};
     for (std::size_t i = 0; i < 4; ++i)
       *texts[i] = report.text(trim_blanks(choices[i].text.text), choices[i].text.line,

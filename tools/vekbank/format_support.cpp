@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 
 #include "record/bank_format.h"
 #include "toolkit/cp437.h"
@@ -155,12 +154,6 @@ const char* folded(char32_t cp) {
   for (const Fold& f : kFolds)
     if (f.from == cp) return f.to;
   return nullptr;
-}
-
-std::string code_point_name(char32_t cp) {
-  char name[16];
-  std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(cp));
-  return name;
 }
 
 // Tabs are blanks by then: a byte 0x09 of a bank text is the glyph it shows.

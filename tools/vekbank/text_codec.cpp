@@ -7,15 +7,11 @@
 #include "vekbank/vekbank.h"
 
 namespace vekbank {
-namespace {
-
 std::string code_point_name(char32_t cp) {
   char name[16];
   std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(cp));
   return name;
 }
-
-}  // namespace
 
 std::optional<char32_t> next_code_point(std::string_view& in) {
   const auto lead = static_cast<unsigned char>(in[0]);

@@ -84,6 +84,8 @@ std::optional<char32_t> next_code_point(std::string_view& in);
 // The way back; `where` names the entry and field in the error. Invalid UTF-8,
 // a NUL and a character with no code page 437 form are errors.
 std::string utf8_to_text(std::string_view utf8, const std::string& where);
+// "U+20AC": how messages name a character.
+std::string code_point_name(char32_t cp);
 // A bank text must fit its field with the NUL that ends it: 499 characters at
 // most. Throws Failure("<where>: N characters, more than 499") otherwise.
 void check_text_size(std::string_view text, const std::string& where);
