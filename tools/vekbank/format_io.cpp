@@ -89,10 +89,10 @@ std::vector<int> place_document(std::string_view text, Format format, const std:
   }
   faults.raise_if_any();
   if (read.questions.empty())
-    throw Failure(source + ": no questions found" +
-                  (read.skipped > 0 ? " but the " + std::to_string(read.skipped) + " skipped"
-                                    : std::string()) +
-                  "; nothing written");
+    throw Failure(
+        source + ": no questions found" +
+        (read.skipped > 0 ? " (" + std::to_string(read.skipped) + " skipped)" : std::string()) +
+        "; nothing written");
   return numbers;
 }
 

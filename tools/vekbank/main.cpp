@@ -148,7 +148,7 @@ void add_reading_options(CLI::App& command, Options& o) {
   command
       .add_option("--separator", o.separator, "CSV: comma, semicolon or tab (else the header's)")
       ->type_name("SEP")
-      ->check(CLI::IsMember({"comma", "semicolon", "tab", ",", ";"}).description(""));
+      ->check(CLI::IsMember({"comma", "semicolon", "tab"}).description(""));
   command.add_flag("-q,--quiet", o.quiet, "no summary line");
   command.add_flag("-n,--dry-run", o.dry_run, "every message and the summary; nothing written");
 }
@@ -176,8 +176,8 @@ ReadOptions reading(const Options& o) {
   ReadOptions r;
   r.skip_unsupported = o.skip_unsupported;
   r.html = o.html;
-  if (o.separator == "comma" || o.separator == ",") r.separator = ',';
-  if (o.separator == "semicolon" || o.separator == ";") r.separator = ';';
+  if (o.separator == "comma") r.separator = ',';
+  if (o.separator == "semicolon") r.separator = ';';
   if (o.separator == "tab") r.separator = '\t';
   return r;
 }
