@@ -268,7 +268,7 @@ std::string FileReport::joined(std::string_view utf8, int line) {
   if (broke)
     warn_once(Once::line_break, line,
               "a line break inside a text becomes one blank: the study page has no line "
-              "breaks (GIFT's \\n still writes one)");
+              "breaks");
   return out;
 }
 
