@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "bank/globals.h"
+#include "bank/redraw_buttons.h"
 #include "bank/search.h"
-#include "screens/control_window.h"
-#include "screens/question_page.h"
+#include "page/question_page.h"
 #include "study/bank_scan.h"
 #include "study/history_recording.h"
 #include "study/navigation.h"

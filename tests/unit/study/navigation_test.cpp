@@ -8,9 +8,9 @@
 #include <ostream>
 #include <vector>
 
+#include "page/question_page.h"
 #include "screens/control_window.h"
 #include "screens/program.h"
-#include "screens/question_page.h"
 #include "study/grading.h"
 #include "study/navigation.h"
 #include "study/study_fixture.h"
