@@ -14,6 +14,7 @@
 #include "history/history_path.h"
 #include "history/progress_text.h"
 #include "study/history_recording.h"
+#include "study/study_session.h"
 #include "vek_version.h"
 
 namespace {
@@ -127,6 +128,7 @@ std::optional<std::string> bank_refusal(const RunOptions& options) {
 }
 
 void apply_run_options(const RunOptions& options) {
+  session().options = options;
   bank_path = options.bank_given ? options.bank : kBankFile;
   set_study_modes(options.modes);
   start_study_history({.recording = !options.no_history});

@@ -8,6 +8,7 @@
 
 #include "screens/command_line.h"
 #include "screens/program.h"
+#include "study/study_session.h"
 #include "toolkit/backend.h"
 #include "toolkit/terminal/preconditions.h"
 #include "toolkit/terminal/terminal_backend.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
     std::cerr << error_line(*why) << std::flush;
     return 1;
   }
+  StudySession study;
+  const SessionScope installed(study);
   apply_run_options(command_line.options);
 
   vk::set_backend(make_terminal_backend());

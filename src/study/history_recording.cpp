@@ -1,6 +1,5 @@
 // The run's study history over the store, with the bank's latest results and
-// memory states kept in memory once read, so that a step of a study mode
-// asks the database nothing.
+// memory states kept in the session once read.
 #include "study/history_recording.h"
 
 #include <map>
@@ -11,26 +10,16 @@
 #include "history/history_path.h"
 #include "record/bank_format.h"
 #include "study/bank_scan.h"
+#include "study/study_session.h"
 #include "toolkit/vc.h"
 
 namespace {
 
-using Key = std::pair<int16_t, uint64_t>;  // question number, record hash
-
-struct History {
-  StudyHistorySettings settings;
-  bool opened = false;  // the store was tried
-  std::optional<vkhistory::HistoryStore> store;
-  bool writable = false;  // opened for recording, not for reading only
-  std::string bank;
-  std::map<Key, vkhistory::LatestResult> latest;
-  std::map<Key, vkhistory::MemoryEntry> memory;
-  std::optional<std::string> failure;
-};
+using History = StudyHistory;
+using Key = StudyHistory::Key;
 
 History& history() {
-  static History h;
-  return h;
+  return session().history;
 }
 
 // The first failure is the one reported; from then on there is no history.
