@@ -134,9 +134,9 @@ void apply_run_options(const RunOptions& options) {
   start_study_history({.recording = !options.no_history});
 }
 
-vkhistory::StatsRequest stats_request(const RunOptions& options, bool output_is_terminal,
-                                      const char* codeset) {
-  vkhistory::StatsRequest request;
+StatsRequest stats_request(const RunOptions& options, bool output_is_terminal,
+                           const char* codeset) {
+  StatsRequest request;
   request.bank = options.bank_given ? options.bank : kBankFile;
   request.history = vkhistory::history_path();
   request.json = options.json;

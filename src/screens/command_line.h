@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "history/stats_command.h"
+#include "screens/stats_command.h"
 #include "study/run_options.h"
 
 // The options, or the exit status of a command line that settles the run by
@@ -33,8 +33,7 @@ void apply_run_options(const RunOptions& options);
 // history, today by the system's clock. Bars of block characters only when
 // standard output is a terminal and the locale's character set (`codeset`,
 // as nl_langinfo(CODESET) gives it) is UTF-8.
-vkhistory::StatsRequest stats_request(const RunOptions& options, bool output_is_terminal,
-                                      const char* codeset);
+StatsRequest stats_request(const RunOptions& options, bool output_is_terminal, const char* codeset);
 
 // One line for standard error, "vekstudy: " and the text, control bytes
 // shown escaped so that a name on the command line cannot drive the terminal.

@@ -18,8 +18,8 @@ namespace {
 // --stats needs no terminal: the report, then out.
 int print_stats(const RunOptions& options) {
   std::setlocale(LC_CTYPE, "");
-  const vkhistory::StatsOutcome outcome = vkhistory::run_stats(
-      stats_request(options, ::isatty(STDOUT_FILENO) == 1, ::nl_langinfo(CODESET)));
+  const StatsOutcome outcome =
+      run_stats(stats_request(options, ::isatty(STDOUT_FILENO) == 1, ::nl_langinfo(CODESET)));
   std::cerr << outcome.err << std::flush;
   std::cout << outcome.out << std::flush;
   if (!std::cout) {

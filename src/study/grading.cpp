@@ -85,8 +85,13 @@ int Grade_Question(VCOBJ obj) {
     vcWinMovePort(win, -14, 0);
     vcWinOn(win);
     vcUpdateVIO();
-    // The result is on the screen before the history is written.
-    record_grade(record, {button1 != 0, button2 != 0, button3 != 0, button4 != 0}, Question.answer);
+    // A recorded grade's result goes to the terminal before the store is
+    // opened or written.
+    if (grade_is_recorded(record)) {
+      vcShowVIO();
+      record_grade(record, {button1 != 0, button2 != 0, button3 != 0, button4 != 0},
+                   Question.answer);
+    }
 
     if (AnswerISwrong == TRUE) {
       vcWinAtSayX(win, 2, 35, "Press space bar to see explanation.", light_blue, VC_DEFAULT_OUT);

@@ -11,7 +11,6 @@
 #include "record/bank_format.h"
 #include "study/bank_scan.h"
 #include "study/study_session.h"
-#include "toolkit/vc.h"
 
 namespace {
 
@@ -85,12 +84,14 @@ void start_study_history(const StudyHistorySettings& settings) {
   history().settings = settings;
 }
 
+bool grade_is_recorded(int16_t number) {
+  // Record 0 and numbers past the bank's last are no questions.
+  return history().settings.recording && number >= 1 && number <= kHighestQuestion;
+}
+
 void record_grade(int16_t number, const vkhistory::Marks& marks, int16_t answer) {
   History& h = history();
-  // Record 0 and numbers past the bank's last are no questions.
-  if (!h.settings.recording || number < 1 || number > kHighestQuestion) return;
-  // The result goes to the terminal before the store is opened or written.
-  vcShowVIO();
+  if (!grade_is_recorded(number)) return;
   if (!ensure_open() || !h.writable) return;
   const std::optional<uint64_t> hash = hash_on_disk(number);
   if (!hash) return;  // the page on display was read, but the file changed since
