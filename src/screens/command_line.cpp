@@ -15,6 +15,7 @@
 #include "history/progress_text.h"
 #include "study/history_recording.h"
 #include "study/study_session.h"
+#include "text/printable.h"
 #include "vek_version.h"
 
 namespace {
@@ -150,5 +151,5 @@ std::string error_line(const std::string& text) {
   const std::size_t end = text.find_last_not_of(" \n");
   const std::string_view shown =
       std::string_view(text).substr(0, end == std::string::npos ? 0 : end + 1);
-  return "vekstudy: " + vkhistory::printable_text(shown) + '\n';
+  return "vekstudy: " + vktext::printable_text(shown) + '\n';
 }

@@ -9,6 +9,7 @@
 #include "history/progress_report.h"
 #include "history/progress_text.h"
 #include "history/store.h"
+#include "text/printable.h"
 
 namespace {
 
@@ -21,11 +22,11 @@ using vkhistory::format_progress_text;
 using vkhistory::HistoryStore;
 using vkhistory::LatestResult;
 using vkhistory::MemoryEntry;
-using vkhistory::printable_text;
 using vkhistory::ProgressReport;
 using vkhistory::read_bank_questions;
 using vkhistory::Result;
 using vkhistory::today;
+using vktext::printable_text;
 
 struct BankHistory {
   std::vector<LatestResult> latest;

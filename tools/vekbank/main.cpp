@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "text/printable.h"
 #include "vek_version.h"
 #include "vekbank/bank_update.h"
 #include "vekbank/format_io.h"
-#include "vekbank/messages.h"
 #include "vekbank/placement.h"
 #include "vekbank/vekbank.h"
 
@@ -20,7 +20,7 @@ using namespace vekbank;
 // Every line for standard error goes through here: messages quote documents,
 // banks and arguments, and their control bytes must not reach the terminal.
 void print_line(const std::string& text) {
-  std::cerr << escape_controls(text) << '\n';
+  std::cerr << vktext::printable_text(text) << '\n';
 }
 void print_message(const std::string& text) {
   print_line("vekbank: " + text);

@@ -70,9 +70,6 @@ void set_before_final_step(std::function<void(const std::filesystem::path& temp)
 // Bank text (code page 437) as UTF-8: a line feed stays a line feed, every
 // other byte becomes its glyph, control bytes included.
 std::string text_to_utf8(std::string_view cp437);
-// One code point from the front of `in`, which it then leaves; nullopt (and
-// `in` as it was) for a malformed, overlong or surrogate sequence.
-std::optional<char32_t> next_code_point(std::string_view& in);
 // The way back; `where` names the entry and field in the error. Invalid UTF-8,
 // a NUL and a character with no code page 437 form are errors.
 std::string utf8_to_text(std::string_view utf8, const std::string& where);
