@@ -43,7 +43,7 @@ struct ProgressReport {
 // subject number outside 1 to 4 belong to no subject and are left out.
 ProgressReport compute_progress(const std::vector<BankQuestion>& questions,
                                 const std::vector<LatestResult>& latest,
-                                const std::vector<MemoryEntry>& memory, int32_t today,
+                                const std::vector<QuestionMemory>& memory, int32_t today,
                                 double retention);
 
 }  // namespace vkhistory

@@ -99,7 +99,10 @@ CommandLine parse_command_line(int argc, const char* const* argv, std::ostream& 
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) {  // --help, --version
       app.exit(e, out, err);
-      result.exit_status = 0;
+      // A full disk or a closed pipe is a failure, not a help text shown.
+      out.flush();
+      result.exit_status = out ? 0 : 1;
+      if (!out) err << error_line("cannot write standard output");
       return result;
     }
     return usage_error(e.what());

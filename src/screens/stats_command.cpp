@@ -21,8 +21,8 @@ using vkhistory::format_progress_json;
 using vkhistory::format_progress_text;
 using vkhistory::HistoryStore;
 using vkhistory::LatestResult;
-using vkhistory::MemoryEntry;
 using vkhistory::ProgressReport;
+using vkhistory::QuestionMemory;
 using vkhistory::read_bank_questions;
 using vkhistory::Result;
 using vkhistory::today;
@@ -30,7 +30,7 @@ using vktext::printable_text;
 
 struct BankHistory {
   std::vector<LatestResult> latest;
-  std::vector<MemoryEntry> memory;
+  std::vector<QuestionMemory> memory;
 };
 
 // What the history holds for the bank, read without changing it: a report
@@ -43,7 +43,7 @@ Result<BankHistory> read_history(const std::optional<std::filesystem::path>& fil
   if (!store.value()) return BankHistory{};
   Result<std::vector<LatestResult>> latest = store.value()->latest_results(bank);
   if (!latest) return Error{latest.error()};
-  Result<std::vector<MemoryEntry>> memory = store.value()->memory(bank);
+  Result<std::vector<QuestionMemory>> memory = store.value()->memory(bank);
   if (!memory) return Error{memory.error()};
   return BankHistory{std::move(latest.value()), std::move(memory.value())};
 }

@@ -72,12 +72,7 @@ std::vector<int16_t> due_list(int16_t subject, const BankScan& scan) {
   for (int16_t n = 1; n <= kHighestQuestion; ++n) {
     const ScannedQuestion& q = scan[static_cast<std::size_t>(n)];
     if (!q.present || q.subject != subject) continue;
-    vkhistory::QuestionMemory memory{n, std::nullopt, std::nullopt};
-    if (const auto known = known_memory(n, q.hash)) {
-      memory.state = known->state;
-      memory.first_graded_day = known->first_day;
-    }
-    questions.push_back(memory);
+    questions.push_back(known_memory(n, q.hash));
   }
   const StudyModes& o = options();
   return vkhistory::due_order(questions, history_today(), o.retention, o.new_limit);

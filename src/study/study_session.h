@@ -8,9 +8,9 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "history/grade_recorder.h"
 #include "history/store.h"
 #include "study/history_recording.h"
 #include "study/run_options.h"
@@ -32,15 +32,15 @@ struct StudyModeOrders {
 // memory states read from it once, so that a step of a study mode asks the
 // database nothing.
 struct StudyHistory {
-  using Key = std::pair<int16_t, uint64_t>;  // question number, record hash
-
   StudyHistorySettings settings;
   bool opened = false;  // the store was tried
   std::optional<vkhistory::HistoryStore> store;
-  bool writable = false;  // opened for recording, not for reading only
+  bool writable = false;              // opened for recording, not for reading only
+  vkhistory::GradeRecorder recorder;  // grades not written yet, while the store is locked
   std::string bank;
-  std::map<Key, vkhistory::LatestResult> latest;
-  std::map<Key, vkhistory::MemoryEntry> memory;
+  // In number, then hash order, as the store gives them.
+  std::vector<vkhistory::LatestResult> latest;
+  std::vector<vkhistory::QuestionMemory> memory;
   std::optional<std::string> failure;  // why the history is not kept
 };
 

@@ -373,6 +373,8 @@ void TerminalBackend::suspend() {
 }
 
 void TerminalBackend::feed_mouse(term::MouseReport report, int terminal_row, int terminal_col) {
+  // Past the terminal's edge: no cell the terminal could have reported.
+  if (terminal_row >= place_.rows || terminal_col >= place_.cols) return;
   // Through the placement; the margin is outside the screen and reaches nothing.
   const auto cell = place_.screen_cell(terminal_row, terminal_col);
   const int row = cell ? cell->row : -1, col = cell ? cell->col : -1;
