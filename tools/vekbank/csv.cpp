@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "text/plain.h"
 #include "vekbank/format_support.h"
 #include "vekbank/formats.h"
 
@@ -42,13 +43,6 @@ struct Parser {
   Parser(const Parser&) = delete;
   Parser& operator=(const Parser&) = delete;
 };
-
-std::string lower(std::string_view text) {
-  std::string out(trim_blanks(text));
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
 
 const char* separator_name(char c) {
   return c == ';' ? "';'" : c == '\t' ? "tabs" : "','";
@@ -163,7 +157,7 @@ class Reader {
         }
     }
     for (std::size_t i = 0; i < fields_.size(); ++i) {
-      const std::string name = lower(fields_[i].text);
+      const std::string name = vktext::lower(trim_blanks(fields_[i].text));
       if (std::find(kColumns.begin(), kColumns.end(), name) == kColumns.end()) {
         stopped_ = true;
         throw Failure(at(row_line_) + "unknown column '" + fields_[i].text +

@@ -2,42 +2,25 @@
 #include "vekbank/format_support.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "record/bank_format.h"
-#include "toolkit/cp437.h"
+#include "text/cp437.h"
+#include "text/plain.h"
+#include "text/utf8.h"
 #include "vekbank/markup.h"
 
 namespace vekbank {
-namespace {
-
-std::string lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
-}  // namespace
-
 std::string_view without_bom(std::string_view utf8) {
   constexpr std::string_view kBom = "\xEF\xBB\xBF";
   if (utf8.substr(0, kBom.size()) == kBom) utf8.remove_prefix(kBom.size());
   return utf8;
 }
 
-std::string_view trim_blanks(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
-
 std::optional<int> subject_named(std::string_view name) {
-  const std::string wanted = lower(trim_blanks(name));
+  const std::string wanted = vktext::lower(trim_blanks(name));
   constexpr std::string_view kSuffix = " questions";
   for (int subject = 1; subject <= 4; ++subject) {
-    const std::string full = lower(trim_blanks(kSubjectNames[subject - 1]));
+    const std::string full = vktext::lower(plain_subject_name(subject));
     std::string_view shorter = full;
     if (shorter.size() > kSuffix.size() && shorter.ends_with(kSuffix))
       shorter.remove_suffix(kSuffix.size());
@@ -49,16 +32,11 @@ std::optional<int> subject_named(std::string_view name) {
 std::string subject_names() {
   std::string names;
   for (int subject = 1; subject <= 4; ++subject) {
-    std::string name = subject_name(subject);
+    std::string name(plain_subject_name(subject));
     if (name.ends_with(" QUESTIONS")) name.resize(name.size() - 10);
     names += (subject > 1 ? ", " : "") + name;
   }
   return names;
-}
-
-std::string subject_name(int subject) {
-  if (!in_one_to_four(subject)) return {};
-  return std::string(trim_blanks(kSubjectNames[subject - 1]));
 }
 
 bool in_one_to_four(int n) {
@@ -183,7 +161,7 @@ std::string FileReport::bank_text(std::string_view utf8, int line, std::string_v
   out.reserve(utf8.size());
   while (!utf8.empty()) {
     const std::string_view before = utf8;
-    const auto cp = next_code_point(utf8);
+    const auto cp = vktext::next_code_point(utf8);
     if (!cp) throw Failure(where + ": invalid UTF-8");
     if (*cp == U'\t') {
       out += ' ';
@@ -193,7 +171,7 @@ std::string FileReport::bank_text(std::string_view utf8, int line, std::string_v
       out += '\n';
       continue;
     }
-    const auto byte = *cp < 0x20 ? std::nullopt : vk::unicode_to_cp437(*cp);
+    const auto byte = *cp < 0x20 ? std::nullopt : vktext::unicode_to_cp437(*cp);
     if (byte) {
       out += static_cast<char>(*byte);
       continue;
@@ -230,7 +208,7 @@ std::string FileReport::plain(std::string_view utf8, int line, Markup markup) {
   // libxml2 and cmark take valid UTF-8 without control characters only (a
   // NUL ends libxml2's text); the error names the text's line.
   for (std::string_view rest = utf8; !rest.empty();) {
-    const auto cp = next_code_point(rest);
+    const auto cp = vktext::next_code_point(rest);
     if (!cp) throw Failure(at(line)("invalid UTF-8"));
     if (*cp < 0x20 && *cp != U'\n' && *cp != U'\t')
       throw Failure(at(line)("character " + code_point_name(*cp) +

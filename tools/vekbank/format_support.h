@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "text/plain.h"
 #include "vekbank/formats.h"
 
 namespace vekbank {
@@ -93,8 +94,8 @@ class FileReport {
   int media_told_for_ = -1;
 };
 
-// Surrounding blanks (space, tab) off.
-std::string_view trim_blanks(std::string_view text);
+// Surrounding blanks (space, tab) off (text/plain.h).
+using vktext::trim_blanks;
 
 // A question the file holds but a bank cannot; thrown by a reader's checks and
 // caught where the question is finished, which refuses or skips it.
@@ -126,10 +127,6 @@ std::vector<HeldRecord> records_to_write(const Bank& bank, std::vector<std::stri
 
 // "record N" or "record N choice2", the start of a writer's warning.
 std::string record_named(int number, std::string_view field = {});
-
-// The subject's name for a file: the list box's name without its blanks
-// ("TYPE I QUESTIONS"); empty when the number names no subject.
-std::string subject_name(int subject);
 
 bool in_one_to_four(int n);
 
