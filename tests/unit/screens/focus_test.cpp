@@ -59,7 +59,7 @@ class FocusTest : public ProgramTest {
     start();
     int checked = 0;
     for (int i = 0; i <= kStopCount; ++i) {
-      input().then([this, i, expected, &checked] {
+      input().then([i, expected, &checked] {
         expect_focus_on(expected(i), status_row());
         ++checked;
       });
@@ -95,7 +95,7 @@ TEST_P(EscTest, EscFromAnyObjectPressesQuit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryObject, EscTest, ::testing::Range(0, kStopCount),
-                         [](const auto& info) { return "focus" + std::to_string(info.param); });
+                         [](const auto& test) { return "focus" + std::to_string(test.param); });
 
 }  // namespace
 }  // namespace vktest

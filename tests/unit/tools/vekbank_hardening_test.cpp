@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return true;
                    },
                    0, "", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(VekbankOutputTarget, AMissingDirectoryIsNamedAsGiven) {
   vktest::ScopedTempDir dir;
@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, VekbankKeepsMode,
                                            ModeCase{"Group0640UnderUmask077", 0640, "077", 0640},
                                            ModeCase{"ReadOnly0444", 0444, "022", 0444},
                                            ModeCase{"NewBankTakesTheUmask", -1, "027", 0640}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // --- the final step --------------------------------------------------------------------
 
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RaceCase{"WithoutForceTheirsStays", false,
                                "vekdata: exists already (use --force to replace it)", "theirs"},
                       RaceCase{"WithForceOursReplacesIt", true, "", "ours"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // --- signals while writing -------------------------------------------------------------
 
@@ -335,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, VekbankSignal,
                          ::testing::Values(SignalCase{"Interrupt", SIGINT},
                                            SignalCase{"Terminate", SIGTERM},
                                            SignalCase{"Hangup", SIGHUP}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // --- bounded input -----------------------------------------------------------------------
 
@@ -440,7 +440,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"vekbank import in.yaml -o bank"},
                   0,
                   ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(VekbankBoundedInput, TheFullestBankTravelsUnchanged) {
   vktest::ScopedTempDir dir;
@@ -482,7 +482,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "doc.yaml:2: a second document ('---'); the file must hold one"},
                       DocumentCase{"MarkerBeforeTheOnlyDocument", "---\nquestions: []\n", ""},
                       DocumentCase{"EndMarkerAfterTheOnlyDocument", "questions: []\n...\n", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // --- control bytes in messages ---------------------------------------------------------------
 
@@ -516,7 +516,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"TruncatedSequence", "ab\xe2\x96", "ab\\xe2\\x96"},
                       EscapeCase{"PrintableUtf8Kept", "caf\xc3\xa9 \xe2\x96\x91 \\x",
                                  "caf\xc3\xa9 \xe2\x96\x91 \\x"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct StderrCase {
   const char* name;
@@ -554,6 +554,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "entry 1: unknown key '\\x1b[2J'\n"},
         StderrCase{"CsiInAnOption", "vekbank stats x \"$(printf '%s\\033[2J' --)\"", 2,
                    "vekbank: The following argument was not expected: --\\x1b[2J\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
