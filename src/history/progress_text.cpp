@@ -55,8 +55,8 @@ std::string rows(const ProgressReport& report,
 std::size_t utf8_length(std::string_view text) {
   const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(0);
-  std::size_t length;
-  uint32_t code;
+  std::size_t length = 0;
+  uint32_t code = 0;
   if (lead < 0x80) return 1;
   if (lead >= 0xC2 && lead <= 0xDF) {
     length = 2;

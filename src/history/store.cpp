@@ -100,7 +100,7 @@ std::optional<std::string> configure(const sqlite::Connection& db) {
   // it. Wait that out as the busy timeout would.
   const auto give_up =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(HistoryStore::kBusyTimeoutMs);
-  int rc;
+  int rc = SQLITE_OK;
   while ((rc = db.exec("PRAGMA journal_mode = WAL")) != SQLITE_OK) {
     if ((rc & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= give_up) {
       return db.error_text();
@@ -267,7 +267,7 @@ Result<std::vector<LatestResult>> HistoryStore::latest_results(const std::string
   std::vector<LatestResult> results;
   sqlite::Use use(statements_.latest);
   use.bind(1, bank);
-  int rc;
+  int rc = SQLITE_OK;
   while ((rc = use.step()) == SQLITE_ROW) {
     results.push_back(LatestResult{static_cast<int16_t>(use.int64_at(0)),
                                    hash_from(use.int64_at(1)), use.int64_at(2) != 0,
@@ -282,7 +282,7 @@ Result<std::vector<MemoryEntry>> HistoryStore::memory(const std::string& bank) c
   std::vector<MemoryEntry> entries;
   sqlite::Use use(statements_.memory);
   use.bind(1, bank);
-  int rc;
+  int rc = SQLITE_OK;
   while ((rc = use.step()) == SQLITE_ROW) {
     entries.push_back(MemoryEntry{
         static_cast<int16_t>(use.int64_at(0)), hash_from(use.int64_at(1)),
@@ -320,7 +320,7 @@ Result<std::vector<Attempt>> HistoryStore::attempts(const std::string& bank) con
   std::vector<Attempt> attempts;
   sqlite::Use use(statements_.attempts);
   use.bind(1, bank);
-  int rc;
+  int rc = SQLITE_OK;
   while ((rc = use.step()) == SQLITE_ROW) {
     attempts.push_back(Attempt{bank, static_cast<int16_t>(use.int64_at(0)),
                                hash_from(use.int64_at(1)), marks_from(use.int64_at(2)),

@@ -16,7 +16,7 @@ char32_t cp437_to_unicode(uint8_t byte);
 std::optional<uint8_t> unicode_to_cp437(char32_t code_point);
 
 // UTF-8 of one code point.
-std::string utf8_encode(char32_t code_point);
+std::string utf8_encode(char32_t cp);
 
 // Every byte as its glyph, in UTF-8.
 std::string cp437_to_utf8(std::string_view bytes);

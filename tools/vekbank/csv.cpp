@@ -121,7 +121,9 @@ class Reader {
   }
 
  private:
-  std::string at(int line) const { return source_ + ":" + std::to_string(line) + ": "; }
+  [[nodiscard]] std::string at(int line) const {
+    return source_ + ":" + std::to_string(line) + ": ";
+  }
 
   void read_header(const Row& header) {
     // A sheet saved with another separator gives its whole header as one field.
@@ -143,17 +145,17 @@ class Reader {
         throw Failure(at(header.line) + "column '" + name + "' twice");
     }
     for (const auto column : kColumns)
-      if (!index_.count(std::string(column)))
+      if (!index_.contains(std::string(column)))
         throw Failure(at(header.line) + "no column '" + std::string(column) +
                       "' (the columns: " + header_line() + ")");
   }
 
-  const Field& field(const Row& row, std::string_view column) const {
+  [[nodiscard]] const Field& field(const Row& row, std::string_view column) const {
     return row.fields[index_.at(std::string(column))];
   }
 
   // A whole number of decimal digits; nullopt when empty.
-  std::optional<int> number(const Field& f, std::string_view column) const {
+  [[nodiscard]] std::optional<int> number(const Field& f, std::string_view column) const {
     const std::string_view text = trim_blanks(f.text);
     if (text.empty()) return std::nullopt;
     int n = 0;

@@ -52,7 +52,7 @@ struct Reader {
 
   [[noreturn]] void fail(int line, const std::string& what) const { fail_at(source, line, what); }
   void finish();
-  std::string decode(const RawText& text, std::string_view field) const;
+  [[nodiscard]] std::string decode(const RawText& text, std::string_view field) const;
 };
 
 // The whole UTF-8 character that `text` starts with, not only its first byte.
