@@ -107,12 +107,13 @@ e2e_start() {
   cmd+=" XDG_STATE_HOME=$(printf '%q' "$tmp/state")"
   # A sanitizer build (its options set, as its test preset does) reports into
   # files of the scratch directory rather than onto the pane the test reads;
-  # e2e_pass fails on any report.
+  # e2e_pass fails on any report. Allocations keep whole stacks, so that a
+  # suppression can name a library caller beyond frames of one built without
+  # frame pointers.
   if [[ -n "${ASAN_OPTIONS:-}${UBSAN_OPTIONS:-}" ]]; then
-    local var
-    for var in ASAN_OPTIONS UBSAN_OPTIONS; do
-      cmd+=" $var=$(printf '%q' "${!var:+${!var}:}log_path=$tmp/sanitizer")"
-    done
+    cmd+=" ASAN_OPTIONS=$(printf '%q' "${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0:log_path=$tmp/sanitizer")"
+    cmd+=" UBSAN_OPTIONS=$(printf '%q' "${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=$tmp/sanitizer")"
+    [[ -z "${LSAN_OPTIONS:-}" ]] || cmd+=" LSAN_OPTIONS=$(printf '%q' "$LSAN_OPTIONS")"
   fi
   for word in "${extra[@]}" "$@"; do
     cmd+=" $(printf '%q' "$word")"
