@@ -11,6 +11,7 @@
 #include "screens/control_window.h"
 #include "study/grading.h"
 #include "study/key_wait.h"
+#include "study/study_modes.h"
 
 VCOBJ objSUBJNUM, objCORRECTANSWER, objQUESTIONTEXT, objCHOICE1, objCHOICE2, objCHOICE3, objCHOICE4,
     objEXPLANATION;
@@ -122,8 +123,9 @@ void report_save() {
 }  // namespace
 
 int EditQuestion(VCOBJ obj) {
-  VCWIN edit = vcCreateWin(nullptr, 0, 0, 23, 79, " Edit Test ", VCW_CURSOR, 0, 0,
-                           vcBorderFromID(1), vcColorFromID(4), kEditWindowId, DataInpFilter);
+  // Over the whole control window: its title names the study modes instead.
+  VCWIN edit = vcCreateWin(nullptr, 0, 0, 23, 79, title_with_study_modes(" Edit Test "), VCW_CURSOR,
+                           0, 0, vcBorderFromID(1), vcColorFromID(4), kEditWindowId, DataInpFilter);
   // Without the whole form there is nothing to edit: leave the study
   // session as it was, its form still running.
   if (edit == nullptr) return 0;

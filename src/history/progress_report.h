@@ -46,7 +46,7 @@ std::string_view subject_name(std::size_t subject);
 // subject number outside 1 to 4 belong to no subject and are left out.
 ProgressReport compute_progress(const std::vector<BankQuestion>& questions,
                                 const std::vector<LatestResult>& latest,
-                                const std::vector<MemoryEntry>& memory, int32_t today,
+                                const std::vector<QuestionMemory>& memory, int32_t today,
                                 double retention);
 
 }  // namespace vkhistory

@@ -2,9 +2,6 @@
 // a file must be for this program to read and write it.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "history/result.h"
 #include "history/sqlite.h"
 
@@ -19,6 +16,6 @@ Result<int> read_schema_version(const sqlite::Connection& db);
 
 // Creates the tables in a fresh database (0 from read_schema_version), in one
 // transaction, unless another process has done so meanwhile.
-std::optional<std::string> create_schema(const sqlite::Connection& db);
+Result<void> create_schema(const sqlite::Connection& db);
 
 }  // namespace vkhistory

@@ -15,7 +15,7 @@ namespace {
 
 struct BankHistory {
   std::vector<LatestResult> latest;
-  std::vector<MemoryEntry> memory;
+  std::vector<QuestionMemory> memory;
 };
 
 // What the history holds for the bank, read without changing it: a report
@@ -28,7 +28,7 @@ Result<BankHistory> read_history(const std::optional<std::filesystem::path>& fil
   if (!store.value()) return BankHistory{};
   Result<std::vector<LatestResult>> latest = store.value()->latest_results(bank);
   if (!latest) return Error{latest.error()};
-  Result<std::vector<MemoryEntry>> memory = store.value()->memory(bank);
+  Result<std::vector<QuestionMemory>> memory = store.value()->memory(bank);
   if (!memory) return Error{memory.error()};
   return BankHistory{std::move(latest.value()), std::move(memory.value())};
 }

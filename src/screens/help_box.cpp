@@ -11,18 +11,20 @@
 
 namespace {
 
-// Interior 10 rows by 60 columns, centred on the 80x25 screen.
-constexpr int kTop = 6, kLeft = 9, kBottom = 17, kRight = 70;
+// Interior 12 rows by 60 columns, below the control window's title.
+constexpr int kTop = 6, kLeft = 9, kBottom = 19, kRight = 70;
 
 struct KeyLine {
   const char* keys;
   const char* action;
 };
 
-// Nine lines fill the rows above the prompt.
+// Eleven lines fill the rows above the prompt.
 const KeyLine kKeyLines[] = {
     {"Tab, Shift-Tab", "next, previous control"},
     {"Up, Down, PgUp, PgDn", "move in the subject list"},
+    {"PgUp, PgDn", "elsewhere: scroll the question a page"},
+    {"Ctrl-P, Ctrl-N", "scroll the question a row up, down"},
     {"Space, Enter", "mark the choice, press the button"},
     {"1-4 or A-D", "mark that choice"},
     {"N, P", "NEXT>, <PREV"},

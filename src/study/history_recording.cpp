@@ -3,11 +3,12 @@
 // asks the database nothing.
 #include "study/history_recording.h"
 
-#include <map>
 #include <utility>
+#include <vector>
 
 #include "bank/globals.h"
 #include "history/bank_identity.h"
+#include "history/grade_recorder.h"
 #include "history/history_path.h"
 #include "record/bank_format.h"
 #include "study/bank_scan.h"
@@ -15,16 +16,16 @@
 
 namespace {
 
-using Key = std::pair<int16_t, uint64_t>;  // question number, record hash
-
 struct History {
   StudyHistorySettings settings;
   bool opened = false;  // the store was tried
   std::optional<vkhistory::HistoryStore> store;
-  bool writable = false;  // opened for recording, not for reading only
+  bool writable = false;              // opened for recording, not for reading only
+  vkhistory::GradeRecorder recorder;  // grades not written yet, while the store is locked
   std::string bank;
-  std::map<Key, vkhistory::LatestResult> latest;
-  std::map<Key, vkhistory::MemoryEntry> memory;
+  // In number, then hash order, as the store gives them.
+  std::vector<vkhistory::LatestResult> latest;
+  std::vector<vkhistory::QuestionMemory> memory;
   std::optional<std::string> failure;
 };
 
@@ -51,8 +52,8 @@ bool load(History& h) {
     give_up(memory.error());
     return false;
   }
-  for (const auto& r : latest.value()) h.latest[{r.number, r.record_hash}] = r;
-  for (const auto& m : memory.value()) h.memory[{m.number, m.record_hash}] = m;
+  h.latest = std::move(latest.value());
+  h.memory = std::move(memory.value());
   return true;
 }
 
@@ -109,38 +110,30 @@ void record_grade(int16_t number, const vkhistory::Marks& marks, int16_t answer)
   const int64_t now = static_cast<int64_t>(h.settings.clock());
   const int32_t day = vkhistory::local_day(static_cast<std::time_t>(now));
   const bool right = vkhistory::is_right(marks, answer);
-  const Key key{number, *hash};
-
-  std::optional<vkhistory::MemoryState> before;
-  if (auto it = h.memory.find(key); it != h.memory.end()) before = it->second.memory;
-  const vkhistory::MemoryState row = vkhistory::review(before, day, right);
+  vkhistory::QuestionMemory& memory = vkhistory::question_entry(h.memory, number, *hash);
+  const vkhistory::MemoryState row = vkhistory::review(memory.state, day, right);
 
   const vkhistory::Attempt attempt{h.bank, number, *hash, marks, answer, now};
-  if (auto error = h.store->record_attempt(attempt, row)) {
-    give_up(*error);
-    return;
-  }
-  vkhistory::LatestResult& latest = h.latest[key];
+  h.recorder.record(*h.store, attempt, row);  // never waits on another program's lock
+  vkhistory::LatestResult& latest = vkhistory::question_entry(h.latest, number, *hash);
   latest = {number, *hash, right, now, latest.attempts + 1};
-  auto [entry, fresh] = h.memory.try_emplace(key, vkhistory::MemoryEntry{number, *hash, row, day});
-  if (!fresh) entry->second.memory = row;
+  memory.state = row;
+  if (!memory.first_day) memory.first_day = day;
 }
 
 std::optional<bool> latest_right(int16_t number, uint64_t record_hash) {
   if (!ensure_open()) return std::nullopt;
-  const History& h = history();
-  const auto it = h.latest.find({number, record_hash});
-  if (it == h.latest.end()) return std::nullopt;
-  return it->second.right;
+  const auto* latest = vkhistory::find_question_entry(history().latest, number, record_hash);
+  if (latest == nullptr) return std::nullopt;
+  return latest->right;
 }
 
-std::optional<KnownMemory> known_memory(int16_t number, uint64_t record_hash) {
-  if (!ensure_open()) return std::nullopt;
-  const History& h = history();
-  const auto it = h.memory.find({number, record_hash});
-  if (it == h.memory.end()) return std::nullopt;
-  const auto& m = it->second;
-  return KnownMemory{m.memory, m.first_day};
+vkhistory::QuestionMemory known_memory(int16_t number, uint64_t record_hash) {
+  if (ensure_open()) {
+    if (const auto* known = vkhistory::find_question_entry(history().memory, number, record_hash))
+      return *known;
+  }
+  return {number, record_hash, std::nullopt, std::nullopt};
 }
 
 int32_t history_today() {
@@ -152,7 +145,11 @@ const std::optional<std::string>& study_history_failure() {
 }
 
 void report_study_history(std::FILE* out) {
-  if (const auto& why = history().failure) {
+  History& h = history();
+  if (h.store && h.writable) {
+    if (auto finished = h.recorder.finish(*h.store); !finished) give_up(finished.error());
+  }
+  if (const auto& why = h.failure) {
     std::fprintf(out, "vekstudy: study history not kept: %s\n", why->c_str());
   }
 }
