@@ -93,8 +93,9 @@ bool ensure_open() {
 }  // namespace
 
 void start_study_history(const StudyHistorySettings& settings) {
-  history() = History{};
-  history().settings = settings;
+  History fresh;
+  fresh.settings = settings;
+  history() = std::move(fresh);
 }
 
 void record_grade(int16_t number, const vkhistory::Marks& marks, int16_t answer) {

@@ -111,9 +111,9 @@ TEST_P(ScrollFromControl, ScrollsTheQuestionAndLeavesTheFocus) {
 INSTANTIATE_TEST_SUITE_P(KeysByControl, ScrollFromControl,
                          ::testing::Combine(::testing::ValuesIn(kKeys),
                                             ::testing::Range(0, kControls)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "_focus" +
-                                  std::to_string(std::get<1>(info.param));
+                         [](const auto& test) {
+                           return std::string(std::get<0>(test.param).name) + "_focus" +
+                                  std::to_string(std::get<1>(test.param));
                          });
 
 class QuestionScrollTest : public ProgramTest {};
@@ -169,9 +169,9 @@ TEST_P(ScrollKeyInAWait, NeverReachesTheQuestionWindow) {
 INSTANTIATE_TEST_SUITE_P(WaitsByKey, ScrollKeyInAWait,
                          ::testing::Combine(::testing::ValuesIn(kWaits),
                                             ::testing::Values(vk::key::kPgDn, kRowDownKey)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) == kRowDownKey ? "_CtrlN" : "_PgDn");
+                         [](const auto& test) {
+                           return std::string(std::get<0>(test.param).name) +
+                                  (std::get<1>(test.param) == kRowDownKey ? "_CtrlN" : "_PgDn");
                          });
 
 }  // namespace

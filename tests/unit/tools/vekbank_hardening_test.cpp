@@ -336,8 +336,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "other.yaml"},
             // Standard input read from the bank, standard output opened onto it.
             AliasCase{"StandardStreams", "- <vekdata 1<>vekdata", [] {}, "<stdin>", "<stdout>"})),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    [](const auto& test) {
+      return std::string(std::get<0>(test.param).name) + std::get<1>(test.param).name;
     });
 
 // --- banks add may not replace -------------------------------------------------------------
@@ -393,7 +393,9 @@ TEST_P(VekbankAddReplaces, OnlyABankTheUserMayWrite) {
     EXPECT_EQ(vktest::read_file("vekdata"), old);
   }
   EXPECT_FALSE(temp_file_in(dir.path()));
-  if (fs::exists("other")) EXPECT_EQ(vktest::read_file("other"), old) << "the other name";
+  if (fs::exists("other")) {
+    EXPECT_EQ(vktest::read_file("other"), old) << "the other name";
+  }
 }
 
 const char* const kNotWritable =
@@ -425,7 +427,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         ReplaceCase{"HardLinkedForced", false, [] { fs::create_hard_link("vekdata", "other"); },
                     "add one.aiken --to vekdata --subject 1 --force", 0, "", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // --- standard output that cannot be written --------------------------------------------------
 
@@ -458,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, VekbankFullOutput,
                                            FullOutputCase{"HelpCommand", "help"},
                                            FullOutputCase{"HelpCommandOfACommand", "help add"},
                                            FullOutputCase{"HelpOptionOfACommand", "add --help"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // --- signals while writing -------------------------------------------------------------
 
