@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "history/progress_text.h"
+#include "record/bank_format.h"
 
 namespace vkhistory {
 namespace {
@@ -59,7 +60,7 @@ std::string format_progress_json(const ProgressReport& report) {
   for (std::size_t s = 0; s < report.subjects.size(); ++s) {
     ordered_json subject;
     subject["subject"] = s + 1;
-    subject["name"] = subject_name(s + 1);
+    subject["name"] = plain_subject_name(static_cast<int>(s + 1));
     subject.update(progress_json(report.subjects[s]));
     subjects.push_back(std::move(subject));
   }

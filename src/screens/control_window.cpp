@@ -1,16 +1,16 @@
 // The control window: its form of list box, radio buttons and push buttons,
-// the start-up display, the Esc filter and the Quit handler.
+// the start-up display and the Quit handler.
 #include "screens/control_window.h"
 
 #include <string_view>
 
 #include "bank/globals.h"
 #include "editor/edit_form.h"
-#include "screens/action_keys.h"
+#include "page/action_keys.h"
+#include "page/input_filter.h"
+#include "page/question_page.h"
 #include "screens/help_box.h"
 #include "screens/info_box.h"
-#include "screens/question_page.h"
-#include "screens/question_window_keys.h"
 #include "study/grading.h"
 #include "study/navigation.h"
 #include "study/score_panel.h"
@@ -100,38 +100,7 @@ int Get_a_Question(VCOBJ obj) {
   return 0;
 }
 
-int DataInpFilter(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p3) {
-  // Esc presses Quit instead of aborting the form.
-  if (msg == VCM_KEY && (p1 & 0xFFFF) == vckey.abort) {
-    VCOBJ quit = vcObjFromID(kQuitButtonId);
-    if (quit != nullptr) {
-      vcPostMsg(VCM_FOCUS, quit, 1, 0, 0);
-      vcPostMsg(VCM_ACTIVATE, quit, 0, 0, 0);
-    }
-    return 0;
-  }
-  if (msg != VCM_KEY) return vcDefaultWinFilter(msg, target, p1, p2, p3);
-  const int code = p1 & 0xFFFF;
-  // Letters and digits that stand for a control press it.
-  if (action_key(target, code)) return 0;
-  if (scroll_question_window(target, code, false)) return 0;
-  const int result = vcDefaultWinFilter(msg, target, p1, p2, p3);
-  // PgUp and PgDn page the question when the focused control has no use for them.
-  if (result != 0 && scroll_question_window(target, code, true)) return 0;
-  return result;
-}
-
 int DataExit(VCOBJ obj) {
   vcPostMsg(VCM_QUIT, obj, 0, 0, 0);
-  return 0;
-}
-
-int RedrawButtons1() {
-  // Queued, so the buttons show their variables once the running handler is done.
-  vcPostMsg(VCM_DRAW, rb1_obj, 0, 0, 0);
-  vcPostMsg(VCM_DRAW, rb2_obj, 0, 0, 0);
-  vcPostMsg(VCM_DRAW, rb3_obj, 0, 0, 0);
-  vcPostMsg(VCM_DRAW, rb4_obj, 0, 0, 0);
-  vcWinRefresh(win);
   return 0;
 }

@@ -1,6 +1,6 @@
 // The question page in the question window, and the section count in the
 // control window.
-#include "screens/question_page.h"
+#include "page/question_page.h"
 
 #include <array>
 #include <cstdio>
@@ -8,8 +8,8 @@
 #include "bank/bank_file.h"
 #include "bank/bank_open.h"
 #include "bank/globals.h"
+#include "bank/redraw_buttons.h"
 #include "record/bank_format.h"
-#include "screens/control_window.h"
 
 namespace {
 
