@@ -26,7 +26,7 @@ struct StudyModes {
 std::optional<std::string> study_modes_error(const StudyModes& options);
 
 // The run's modes, set before the first frame (all off by default).
-void set_study_modes(const StudyModes& options);
+void set_study_modes(const StudyModes& modes);
 const StudyModes& study_modes();
 bool study_mode_on();
 
