@@ -78,7 +78,9 @@ class ScrollFromControl : public ProgramTest,
                           public ::testing::WithParamInterface<std::tuple<KeyCase, int>> {};
 
 TEST_P(ScrollFromControl, ScrollsTheQuestionAndLeavesTheFocus) {
-  const auto& [c, focused] = GetParam();
+  // Not a structured binding: the lambdas below capture these, which Clang 14 refuses.
+  const KeyCase& c = std::get<0>(GetParam());
+  const int focused = std::get<1>(GetParam());
   bank(kLongQuestion);
   start();
   for (int i = 0; i < focused; ++i) input().key(vckey.nextfld);
@@ -153,7 +155,8 @@ class ScrollKeyInAWait : public ProgramTest,
                          public ::testing::WithParamInterface<std::tuple<OpenWait, int>> {};
 
 TEST_P(ScrollKeyInAWait, NeverReachesTheQuestionWindow) {
-  const auto& [w, key] = GetParam();
+  const OpenWait& w = std::get<0>(GetParam());
+  const int key = std::get<1>(GetParam());
   bank(kLongQuestion);
   start();
   for (int k : w.keys) input().key(k);
