@@ -132,7 +132,7 @@ Result<void> configure(const sqlite::Connection& db) {
   // it. Wait that out as the busy timeout would.
   const auto give_up =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(HistoryStore::kBusyTimeoutMs);
-  int rc;
+  int rc = SQLITE_OK;
   while ((rc = db.exec("PRAGMA journal_mode = WAL")) != SQLITE_OK) {
     if ((rc & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= give_up) {
       return Error{db.error_text()};
@@ -337,7 +337,7 @@ Result<std::vector<LatestResult>> HistoryStore::latest_results(const std::string
   std::vector<LatestResult> results;
   sqlite::Use use(statements_.latest);
   use.bind(1, bank);
-  int rc;
+  int rc = SQLITE_OK;
   while ((rc = use.step()) == SQLITE_ROW) {
     results.push_back(LatestResult{static_cast<int16_t>(use.int64_at(0)),
                                    hash_from(use.int64_at(1)), use.int64_at(2) != 0,
@@ -352,7 +352,7 @@ Result<std::vector<QuestionMemory>> HistoryStore::memory(const std::string& bank
   std::vector<QuestionMemory> entries;
   sqlite::Use use(statements_.memory);
   use.bind(1, bank);
-  int rc;
+  int rc = SQLITE_OK;
   while ((rc = use.step()) == SQLITE_ROW) {
     const int64_t day = use.int64_at(4);
     const int64_t first_day = use.int64_at(5);
@@ -395,7 +395,7 @@ Result<std::vector<Attempt>> HistoryStore::attempts(const std::string& bank) con
   std::vector<Attempt> attempts;
   sqlite::Use use(statements_.attempts);
   use.bind(1, bank);
-  int rc;
+  int rc = SQLITE_OK;
   while ((rc = use.step()) == SQLITE_ROW) {
     attempts.push_back(Attempt{bank, static_cast<int16_t>(use.int64_at(0)),
                                hash_from(use.int64_at(1)), marks_from(use.int64_at(2)),

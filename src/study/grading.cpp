@@ -33,7 +33,7 @@ bool marked(int n) {
 // The division is done in extended precision and only then rounded to the float.
 float percentage(int16_t correct, int16_t answered) {
   return static_cast<float>(static_cast<long double>(correct) / static_cast<long double>(answered) *
-                            static_cast<long double>(100.0f));
+                            static_cast<long double>(100.0F));
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ int ResetScore(VCOBJ obj) {
   vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   Total_questions_answered = 0;
   Total_questions_correct = 0;
-  Total_score = 0.0f;
+  Total_score = 0.0F;
   draw_score_panel();
   clear_marks();
   RedrawButtons1();

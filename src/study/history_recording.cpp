@@ -80,8 +80,9 @@ bool ensure_open() {
 }  // namespace
 
 void start_study_history(const StudyHistorySettings& settings) {
-  history() = History{};
-  history().settings = settings;
+  History fresh;
+  fresh.settings = settings;
+  history() = std::move(fresh);
 }
 
 bool grade_is_recorded(int16_t number) {

@@ -35,9 +35,9 @@ constexpr int kPastTheEnd = 1 << 30;
 
 // SplitMix64: spreads one seed into independent ones per subject.
 uint64_t mix(uint64_t x) {
-  x += 0x9E3779B97F4A7C15ull;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  x += 0x9E3779B97F4A7C15ULL;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
   return x ^ (x >> 31);
 }
 
@@ -46,7 +46,7 @@ uint64_t mix(uint64_t x) {
 // the same order with every standard library.
 uint64_t below(std::mt19937_64& engine, uint64_t n) {
   const uint64_t limit = std::mt19937_64::max() - std::mt19937_64::max() % n;
-  uint64_t x;
+  uint64_t x = 0;
   do {
     x = engine();
   } while (x >= limit);
@@ -114,18 +114,18 @@ void place_selected(int at) {
 
 }  // namespace
 
-std::optional<std::string> study_modes_error(const StudyModes& o) {
-  if (o.due && o.review) return "--due and --review cannot be used together";
-  if (o.due && o.shuffle) return "--due and --shuffle cannot be used together";
-  if (o.seed && !o.shuffle) return "--seed needs --shuffle";
-  if (!(o.retention >= vkhistory::kMinimumRetention &&
-        o.retention <= vkhistory::kMaximumRetention)) {
+std::optional<std::string> study_modes_error(const StudyModes& options) {
+  if (options.due && options.review) return "--due and --review cannot be used together";
+  if (options.due && options.shuffle) return "--due and --shuffle cannot be used together";
+  if (options.seed && !options.shuffle) return "--seed needs --shuffle";
+  if (!(options.retention >= vkhistory::kMinimumRetention &&
+        options.retention <= vkhistory::kMaximumRetention)) {
     char text[96];
     std::snprintf(text, sizeof text, "--retention: %g is not in the range %.2f to %.2f",
-                  o.retention, vkhistory::kMinimumRetention, vkhistory::kMaximumRetention);
+                  options.retention, vkhistory::kMinimumRetention, vkhistory::kMaximumRetention);
     return std::string(text);
   }
-  if (o.new_limit < 0) return "--new: the number of new questions must be 0 or more";
+  if (options.new_limit < 0) return "--new: the number of new questions must be 0 or more";
   return std::nullopt;
 }
 

@@ -113,7 +113,7 @@ class Reader {
   }
 
  private:
-  std::string at(int line) const { return SourceLocation{source_, line}.prefix(); }
+  [[nodiscard]] std::string at(int line) const { return SourceLocation{source_, line}.prefix(); }
 
   static void on_field(void* data, std::size_t size, void* self) {
     auto& r = *static_cast<Reader*>(self);
@@ -171,7 +171,7 @@ class Reader {
     // Past the columns there are, a name is unknown or a second time: the
     // fields kept (one more than the columns) show which.
     for (const auto column : kRequired)
-      if (!index_.count(std::string(column))) {
+      if (!index_.contains(std::string(column))) {
         stopped_ = true;
         throw Failure(at(row_line_) + "no column '" + std::string(column) +
                       "' (needed: question, choice1 to choice4, answer; may be left out: "
@@ -179,13 +179,13 @@ class Reader {
       }
   }
 
-  const Field* field(std::string_view column) const {
+  [[nodiscard]] const Field* field(std::string_view column) const {
     const auto it = index_.find(std::string(column));
     return it == index_.end() ? nullptr : &fields_[it->second];
   }
 
   // A whole number of decimal digits; nullopt when empty.
-  std::optional<int> number(const Field& f, std::string_view column) const {
+  [[nodiscard]] std::optional<int> number(const Field& f, std::string_view column) const {
     const std::string_view text = trim_blanks(f.text);
     if (text.empty()) return std::nullopt;
     int n = 0;

@@ -56,7 +56,7 @@ struct Reader {
 
   [[noreturn]] void fail(int line, const std::string& what) const { fail_at(source, line, what); }
   void finish();
-  std::string decode(const RawText& text, std::string_view field);
+  [[nodiscard]] std::string decode(const RawText& text, std::string_view field);
   std::string unescape(std::string_view raw, int line);
 };
 

@@ -128,17 +128,17 @@ class Importer {
     }
   }
 
-  std::string at(const YAML::Mark& mark) const {
+  [[nodiscard]] std::string at(const YAML::Mark& mark) const {
     return SourceLocation{source_, mark.is_null() ? 0 : mark.line + 1}.prefix();
   }
 
-  std::string key_of(const YAML::Node& key) const {
+  [[nodiscard]] std::string key_of(const YAML::Node& key) const {
     if (!key.IsScalar()) throw Failure(at(key.Mark()) + "a key must be a plain name");
     return key.Scalar();
   }
 
   // Decimal digits with an optional sign, nothing else.
-  long integer(const YAML::Node& value, const std::string& what) const {
+  [[nodiscard]] long integer(const YAML::Node& value, const std::string& what) const {
     if (!value.IsScalar()) throw Failure(at(value.Mark()) + what + " must be an integer");
     const std::string& s = value.Scalar();
     const char* first = s.data();
@@ -207,7 +207,7 @@ class Importer {
     std::memcpy(bank.data() + static_cast<std::size_t>(number) * kRecordSize, bytes, kRecordSize);
   }
 
-  int16_t small_integer(const YAML::Node& value, const std::string& what) const {
+  [[nodiscard]] int16_t small_integer(const YAML::Node& value, const std::string& what) const {
     const long n = integer(value, what);
     if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max())
       throw Failure(at(value.Mark()) + what + " " + std::to_string(n) +

@@ -86,7 +86,7 @@ std::vector<int> place_questions(const std::vector<SourceQuestion>& questions,
   int next = 1;
   for (std::size_t i = 0; i < questions.size(); ++i) {
     if (questions[i].number) continue;
-    while (next <= kHighestQuestion && (claimed.count(next) > 0 || occupied(next))) ++next;
+    while (next <= kHighestQuestion && (claimed.contains(next) || occupied(next))) ++next;
     if (next > kHighestQuestion) {
       fault(questions[i], "no free record left for this question (1 to " +
                               std::to_string(kHighestQuestion) + " are all taken)");

@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kTime},
         LatestCase{"AnotherQuestion", {{8, kHash, kThird}}, Seen::kNever},
         LatestCase{"AnotherBank", {{7, kHash, kThird, 3, kTime, kOtherBank}}, Seen::kNever}),
-    [](const testing::TestParamInfo<LatestCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<LatestCase>& test) { return test.param.name; });
 
 TEST_F(StoreTest, MemoryStateFollowsEachGradeAndKeepsItsFirstDay) {
   HistoryStore store = open_store();
@@ -371,7 +371,7 @@ INSTANTIATE_TEST_SUITE_P(
                          make_database(f, "CREATE TABLE notes(text TEXT);");
                        },
                        "not a vekstudy history", false, true}),
-    [](const testing::TestParamInfo<UnopenableCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<UnopenableCase>& test) { return test.param.name; });
 
 // Opened for reading, a history is read as it is and never created, filled
 // in or written to: a file with no tables yet is no history, and a grade
@@ -446,7 +446,7 @@ INSTANTIATE_TEST_SUITE_P(
                                                 "CREATE TABLE future(x); PRAGMA user_version = 2;");
                                 },
                                 false, "written by a newer vekstudy"}),
-    [](const testing::TestParamInfo<ReadingCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ReadingCase>& test) { return test.param.name; });
 
 TEST_F(StoreTest, DefaultPlaceFollowsTheStateFolderAndNeedsOne) {
   {

@@ -113,7 +113,7 @@ TEST_P(CommandLineTest, StatusAndOutput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The help names the operand, its default and the one-key actions.
 TEST(CommandLineHelp, TellsTheBankAndTheKeys) {
@@ -201,7 +201,7 @@ TEST_P(StudyOptionsTest, ReachTheRunsOptions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, StudyOptionsTest, ::testing::ValuesIn(kStudyOptions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vktest

@@ -67,8 +67,8 @@ TEST_P(VekbankFormatRoundTrip, SampleBankExportedAndImportedIsByteIdentical) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, VekbankFormatRoundTrip, testing::Values("yaml", "gift", "csv"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param);
+                         [](const testing::TestParamInfo<const char*>& test) {
+                           return std::string(test.param);
                          });
 
 // The editor saves record 0, but GIFT and CSV numbers run 1 to 306: the export
@@ -89,8 +89,8 @@ TEST_P(VekbankRecordZeroExport, WarnsThatImportRefusesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, VekbankRecordZeroExport, testing::Values("gift", "csv"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param);
+                         [](const testing::TestParamInfo<const char*>& test) {
+                           return std::string(test.param);
                          });
 
 TEST(VekbankFormats, UnsupportedQuestionsAreRefusedOrSkippedAndCounted) {

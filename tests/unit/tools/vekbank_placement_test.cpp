@@ -198,9 +198,9 @@ TEST_P(VekbankPlacement, PlacesOrRefuses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VekbankPlacement, testing::ValuesIn(placement_cases()),
-                         [](const testing::TestParamInfo<PlacementCase>& info) {
+                         [](const testing::TestParamInfo<PlacementCase>& test) {
                            std::string name;
-                           for (const char* p = info.param.name; *p; ++p)
+                           for (const char* p = test.param.name; *p; ++p)
                              name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                            return name;
                          });
