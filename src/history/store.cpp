@@ -157,7 +157,7 @@ Result<HistoryStore> HistoryStore::open(const std::filesystem::path& file) {
   const Result<int> version = read_schema_version(db);
   if (!version) return fail(version.error());
   if (auto error = configure(db)) return fail(*error);
-  if (version.value() == 0) {
+  if (version.value() < kSchemaVersion) {
     if (auto error = create_schema(db)) return fail(*error);
   }
   return prepared(file, std::move(db));
@@ -221,8 +221,13 @@ std::optional<std::string> HistoryStore::record_attempt(
     const Attempt& attempt, const std::optional<MemoryState>& new_state) {
   // IMMEDIATE takes the write lock at once, so another program's write makes
   // this wait (up to the busy timeout) instead of failing midway.
-  if (sqlite::run(statements_.begin) != SQLITE_OK) return failure("cannot record the grade");
-  sqlite::Transaction transaction(statements_.commit, statements_.rollback);
+  // Inside a caller's transaction (an exam's end) the grade is part of it.
+  const bool own_transaction = sqlite3_get_autocommit(db_.get()) != 0;
+  if (own_transaction && sqlite::run(statements_.begin) != SQLITE_OK) {
+    return failure("cannot record the grade");
+  }
+  std::optional<sqlite::Transaction> transaction;
+  if (own_transaction) transaction.emplace(statements_.commit, statements_.rollback);
   const int64_t right = is_right(attempt.marks, attempt.answer);
   const int64_t hash = stored(attempt.record_hash);
 
@@ -259,7 +264,7 @@ std::optional<std::string> HistoryStore::record_attempt(
         .bind(6, int64_t{new_state->day});
     if (use.step() != SQLITE_DONE) return failure("cannot record the memory state");
   }
-  if (transaction.commit() != SQLITE_OK) return failure("cannot record the grade");
+  if (transaction && transaction->commit() != SQLITE_OK) return failure("cannot record the grade");
   return std::nullopt;
 }
 

@@ -89,6 +89,8 @@ class HistoryStore {
   static Result<std::optional<HistoryStore>> open_for_reading(const std::filesystem::path& file);
 
   const std::filesystem::path& file() const { return file_; }
+  // For the exam tables (exam_store.h), which keep their own statements.
+  const sqlite::Connection& connection() const { return db_; }
 
   // Records the attempt and, when given, the question's new memory state, in
   // one transaction: both or neither. Empty on success, else what failed.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "history/stats_command.h"
+#include "study/exam_options.h"
 #include "study/study_modes.h"
 
 // What a run is asked to do. A new option is a field here and one line in
@@ -17,6 +18,7 @@ struct RunOptions {
   bool json = false;        // --json: that report as JSON
   StudyModes modes;         // --review, --shuffle, --seed, --due, --retention, --new
   bool no_history = false;  // --no-history: grades are not recorded
+  ExamOptions exam;         // --exam, --resume, --questions, --time, --pass (--seed as above)
 };
 
 // The options, or the exit status of a command line that settles the run by

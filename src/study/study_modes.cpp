@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <map>
 #include <numeric>
-#include <random>
 #include <vector>
 
 #include "bank/globals.h"
@@ -18,6 +17,7 @@
 #include "study/bank_scan.h"
 #include "study/history_recording.h"
 #include "study/navigation.h"
+#include "study/portable_random.h"
 
 namespace {
 
@@ -41,26 +41,6 @@ Modes& modes() {
 
 constexpr int kPastTheEnd = 1 << 30;
 
-// SplitMix64: spreads one seed into independent ones per subject.
-uint64_t mix(uint64_t x) {
-  x += 0x9E3779B97F4A7C15ull;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-  return x ^ (x >> 31);
-}
-
-// A uniform draw below n by rejection. The engine's output is fixed by the
-// standard, which std::shuffle's use of it is not, so the same seed gives
-// the same order with every standard library.
-uint64_t below(std::mt19937_64& engine, uint64_t n) {
-  const uint64_t limit = std::mt19937_64::max() - std::mt19937_64::max() % n;
-  uint64_t x;
-  do {
-    x = engine();
-  } while (x >= limit);
-  return x % n;
-}
-
 std::vector<int16_t> bank_order() {
   std::vector<int16_t> order(kHighestQuestion);
   std::iota(order.begin(), order.end(), int16_t{1});
@@ -69,9 +49,9 @@ std::vector<int16_t> bank_order() {
 
 std::vector<int16_t> shuffled_order(int16_t subject) {
   std::vector<int16_t> order = bank_order();
-  std::mt19937_64 engine(mix(modes().seed ^ mix(static_cast<uint64_t>(subject))));
+  std::mt19937_64 engine = subject_engine(modes().seed, subject);
   for (std::size_t i = order.size() - 1; i > 0; --i) {
-    std::swap(order[i], order[below(engine, i + 1)]);
+    std::swap(order[i], order[draw_below(engine, i + 1)]);
   }
   return order;
 }
@@ -148,8 +128,7 @@ void set_study_modes(const StudyModes& options) {
   m.options = options;
   // Only a shuffled order needs a seed; an unseeded one differs every run.
   if (options.shuffle) {
-    m.seed = options.seed ? *options.seed
-                          : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+    m.seed = options.seed ? *options.seed : fresh_seed();
   }
 }
 
