@@ -11,6 +11,7 @@
 #include "screens/control_window.h"
 #include "study/grading.h"
 #include "study/key_wait.h"
+#include "study/exam.h"
 
 VCOBJ objSUBJNUM, objCORRECTANSWER, objQUESTIONTEXT, objCHOICE1, objCHOICE2, objCHOICE3, objCHOICE4,
     objEXPLANATION;
@@ -122,6 +123,9 @@ void report_save() {
 }  // namespace
 
 int EditQuestion(VCOBJ obj) {
+  if (exam_on()) {
+    return exam_refuse(obj, "Edit the current question and save it to the data file");
+  }
   VCWIN edit = vcCreateWin(nullptr, 0, 0, 23, 79, " Edit Test ", VCW_CURSOR, 0, 0,
                            vcBorderFromID(1), vcColorFromID(4), kEditWindowId, DataInpFilter);
   // Without the whole form there is nothing to edit: leave the study

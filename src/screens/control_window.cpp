@@ -11,6 +11,7 @@
 #include "screens/info_box.h"
 #include "screens/question_page.h"
 #include "study/grading.h"
+#include "study/exam.h"
 #include "study/navigation.h"
 #include "study/score_panel.h"
 
@@ -87,7 +88,11 @@ int MainControlForm() {
 int Get_a_Question(VCOBJ obj) {
   vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   file_error = 0;
-  if (record >= 1 && record <= maximum_question_number) {
+  if (exam_on()) {
+    SavedQuestionValue = record;
+    Not_Completed = TRUE;
+    exam_show_start(vcObjWin(obj));
+  } else if (record >= 1 && record <= maximum_question_number) {
     SavedQuestionValue = record;
     Not_Completed = TRUE;
     WriteToWindow(vcObjWin(obj));
@@ -98,6 +103,15 @@ int Get_a_Question(VCOBJ obj) {
 }
 
 int DataInpFilter(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p3) {
+  if (exam_on() && (msg == VCM_KEY || msg == VCM_MOUSE_PRESS)) exam_key_or_click();
+  // F flags the exam question on the page, while the form takes keys.
+  if (exam_sitting() && msg == VCM_KEY && ((p1 & 0xFFFF) == 'f' || (p1 & 0xFFFF) == 'F')) {
+    VCWIN control = vcWinFromID(kControlWindowId);
+    if (vcTargetWin(target) == control && vcFormActive(control)) {
+      exam_toggle_flag();
+      return 0;
+    }
+  }
   // Esc presses Quit instead of aborting the form.
   if (msg == VCM_KEY && (p1 & 0xFFFF) == vckey.abort) {
     VCOBJ quit = vcObjFromID(kQuitButtonId);
@@ -113,6 +127,7 @@ int DataInpFilter(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p
 }
 
 int DataExit(VCOBJ obj) {
+  if (exam_on()) return exam_quit(obj);
   vcPostMsg(VCM_QUIT, obj, 0, 0, 0);
   return 0;
 }

@@ -8,6 +8,7 @@
 
 #include "screens/command_line.h"
 #include "screens/program.h"
+#include "study/exam.h"
 #include "toolkit/backend.h"
 #include "toolkit/terminal/preconditions.h"
 #include "toolkit/terminal/terminal_backend.h"
@@ -44,6 +45,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   apply_run_options(command_line.options);
+  if (command_line.options.exam.on) {
+    if (const auto why = prepare_exam(command_line.options.exam, !command_line.options.no_history,
+                                      command_line.options.modes.seed)) {
+      std::cerr << error_line(*why) << std::flush;
+      return 1;
+    }
+  }
 
   vk::set_backend(make_terminal_backend());
   return vekstudy_main();

@@ -10,6 +10,7 @@
 #include "bank/globals.h"
 #include "record/bank_format.h"
 #include "screens/control_window.h"
+#include "study/exam_session.h"
 
 namespace {
 
@@ -42,6 +43,10 @@ int PrintQuestion() {
   vcWinOff(win);
   vcWinAtSay(win, 1, 2, "Question");
   vcAtSayNumX(win, 1, 11, &record, "999", VCN_INT16, vc.bg * vc.black + vc.white, VC_DEFAULT_OUT);
+  if (const vkhistory::ExamItem* item = exam_item_on_page(record); item && item->flagged) {
+    vcWinAtSayX(win, 1, 16, "Flagged for later", (vc.bg * vc.black + vc.bold) | vc.brown,
+                VC_DEFAULT_OUT);
+  }
   vcWinAtSay(win, 3, 2, field_text(Question.Question_text));
 
   int16_t row = static_cast<int16_t>(step(Question.Question_text) + 4);
@@ -73,7 +78,9 @@ int Count_Questions() {
   int16_t questions_sum = 0;
   tmp_QuestionStructure tmp_Question{};
 
-  qp = open_bank("rb");
+  qp = exam_on() ? nullptr : open_bank("rb");
+  // The exam's section holds its drawn questions.
+  if (exam_on()) questions_sum = static_cast<int16_t>(exam_section_size(num1));
   if (qp != nullptr) {
     // This scan runs with every page: a larger buffer takes the bank in a few reads.
     std::array<char, 32 * 1024> buffer;

@@ -8,6 +8,7 @@
 
 #include "bank/globals.h"
 #include "history/bank_identity.h"
+#include "history/exam_store.h"
 #include "history/history_path.h"
 #include "record/bank_format.h"
 #include "study/bank_scan.h"
@@ -141,6 +142,66 @@ std::optional<KnownMemory> known_memory(int16_t number, uint64_t record_hash) {
   if (it == h.memory.end()) return std::nullopt;
   const auto& m = it->second;
   return KnownMemory{m.memory, m.first_day};
+}
+
+vkhistory::HistoryStore* writable_history() {
+  History& h = history();
+  if (!h.settings.recording || !ensure_open() || !h.writable) return nullptr;
+  return &*h.store;
+}
+
+const std::string& history_bank() {
+  History& h = history();
+  if (!h.opened) h.bank = vkhistory::bank_identity(bank_path);
+  return h.bank;
+}
+
+int64_t history_now() {
+  return static_cast<int64_t>(history().settings.clock());
+}
+
+void history_failed(std::string why) {
+  give_up(std::move(why));
+}
+
+void record_exam_grades(const vkhistory::ExamRecord& exam) {
+  vkhistory::HistoryStore* store = writable_history();
+  if (store == nullptr) return;
+  History& h = history();
+  const int64_t now = history_now();
+  const int32_t day = vkhistory::local_day(static_cast<std::time_t>(now));
+  std::vector<vkhistory::ExamGrade> grades;
+  // A question drawn twice cannot happen, but the same content in two places
+  // moves its memory on from the state the first left.
+  std::map<Key, vkhistory::MemoryState> states;
+  for (const vkhistory::ExamItem& item : exam.items) {
+    const Key key{item.number, item.record_hash};
+    std::optional<vkhistory::MemoryState> before;
+    if (auto it = states.find(key); it != states.end()) {
+      before = it->second;
+    } else if (auto known = h.memory.find(key); known != h.memory.end()) {
+      before = known->second.memory;
+    }
+    const bool right = item.right();
+    const vkhistory::MemoryState after = vkhistory::review(before, day, right);
+    states[key] = after;
+    const vkhistory::Attempt attempt{h.bank, item.number, item.record_hash,
+                                     item.given.value_or(vkhistory::Marks{}), item.answer, now};
+    grades.push_back({attempt, after});
+  }
+  if (auto error = vkhistory::finish_exam(*store, exam.id, now, exam.time_used_ms, grades)) {
+    give_up(*error);
+    return;
+  }
+  for (const vkhistory::ExamGrade& g : grades) {
+    const Key key{g.attempt.number, g.attempt.record_hash};
+    vkhistory::LatestResult& latest = h.latest[key];
+    latest = {key.first, key.second, vkhistory::is_right(g.attempt.marks, g.attempt.answer), now,
+              latest.attempts + 1};
+    auto [entry, fresh] = h.memory.try_emplace(key, vkhistory::MemoryEntry{key.first, key.second,
+                                                                          g.memory, day});
+    if (!fresh) entry->second.memory = g.memory;
+  }
 }
 
 int32_t history_today() {
