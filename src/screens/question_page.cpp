@@ -43,7 +43,8 @@ int PrintQuestion() {
   vcWinOff(win);
   vcWinAtSay(win, 1, 2, "Question");
   vcAtSayNumX(win, 1, 11, &record, "999", VCN_INT16, vc.bg * vc.black + vc.white, VC_DEFAULT_OUT);
-  if (const vkhistory::ExamItem* item = exam_item_on_page(record); item && item->flagged) {
+  if (const vkhistory::ExamItem* item = exam_item_on_page(record);
+      item && item->flagged && exam_sitting()) {
     vcWinAtSayX(win, 1, 16, "Flagged for later", (vc.bg * vc.black + vc.bold) | vc.brown,
                 VC_DEFAULT_OUT);
   }

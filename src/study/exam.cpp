@@ -75,13 +75,14 @@ bool any_mark() {
   return button1 != 0 || button2 != 0 || button3 != 0 || button4 != 0;
 }
 
-// Shows exam question `index` of the exam order as a search's landing.
-void land(int index, VCWIN control) {
+// Shows exam question `index` of the exam order, as a search's landing
+// (the search line says so) or as the start-up page (it does not).
+void land(int index, VCWIN control, bool found = true) {
   ExamSession& s = session();
   const vkhistory::ExamItem& item = s.exam.items[static_cast<std::size_t>(index)];
   s.shown = index;
   record = item.number;
-  show_found();
+  if (found) show_found();
   SavedQuestionValue = record;
   set_marks(item.given);
   WriteToWindow(control);
@@ -176,7 +177,7 @@ void show_result_box() {
   const auto sections = vkhistory::section_results(s.exam);
   const int rows = static_cast<int>(lines.size()) - 1 + 4;  // no heading; blank, verdict, blank, prompt
   const int top = std::max(2, (25 - (rows + 2)) / 2);
-  VCWIN box = open_box(top, 13, top + rows + 1, 66, " Exam result ");
+  VCWIN box = open_box(top, 11, top + rows + 1, 68, " Exam result ");
   if (box == nullptr) return;
   int row = 0;
   for (std::size_t i = 1; i < lines.size(); ++i) vcAtSayX(row++, 2, lines[i], box_text(), VC_DEFAULT_OUT, 0);
@@ -189,7 +190,7 @@ void show_result_box() {
   if (s.time_up) verdict = "Time is up. " + verdict;
   vcAtSayX(row++, 2, verdict, box_text(), VC_DEFAULT_OUT, 0);
   ++row;
-  vcAtSayX(row, 5, "Press any key or click the mouse to close.", box_prompt(), VC_DEFAULT_OUT, 0);
+  vcAtSayX(row, 7, "Press any key or click the mouse to close.", box_prompt(), VC_DEFAULT_OUT, 0);
   get_a_key();
   vcWinClose(box);
 }
@@ -265,7 +266,7 @@ void exam_show_start(VCWIN control) {
   const std::vector<int> lane = exam_lane(num1);
   if (!lane.empty()) {
     s.at[section_index(num1)] = 0;
-    land(lane.front(), control);
+    land(lane.front(), control, false);
   } else {
     // A section the exam left out: the NEXT> page, and its count of 0.
     s.shown = -1;
