@@ -9,9 +9,9 @@
 #include "bank/save_guard.h"
 #include "record/bank_format.h"
 #include "screens/control_window.h"
+#include "study/exam.h"
 #include "study/grading.h"
 #include "study/key_wait.h"
-#include "study/exam.h"
 
 VCOBJ objSUBJNUM, objCORRECTANSWER, objQUESTIONTEXT, objCHOICE1, objCHOICE2, objCHOICE3, objCHOICE4,
     objEXPLANATION;

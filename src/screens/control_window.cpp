@@ -10,8 +10,8 @@
 #include "screens/help_box.h"
 #include "screens/info_box.h"
 #include "screens/question_page.h"
-#include "study/grading.h"
 #include "study/exam.h"
+#include "study/grading.h"
 #include "study/navigation.h"
 #include "study/score_panel.h"
 

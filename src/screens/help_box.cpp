@@ -5,8 +5,8 @@
 #include <string>
 
 #include "bank/globals.h"
-#include "study/grading.h"
 #include "study/exam_session.h"
+#include "study/grading.h"
 #include "study/key_wait.h"
 #include "study/study_modes.h"
 
@@ -76,7 +76,9 @@ int show_help_box(std::string_view, VCOBJ focused) {
   const int keys = (vc.bg * vc.cyan + vc.bold) | vc.white;
   const int prompt = (vc.bg * vc.cyan + vc.bold) | vc.brown;
   int row = 0;
-  const auto& lines = exam_sitting() ? kExamKeyLines : exam_reviewing() ? kReviewKeyLines : kKeyLines;
+  const auto& lines = exam_sitting()     ? kExamKeyLines
+                      : exam_reviewing() ? kReviewKeyLines
+                                         : kKeyLines;
   for (const KeyLine& line : lines) {
     vcAtSayX(row, 1, line.keys, keys, VC_DEFAULT_OUT, 0);
     vcAtSay(row, 23, line.action);

@@ -175,12 +175,14 @@ void show_result_box() {
   const ExamSession& s = session();
   const std::vector<std::string> lines = report_lines(s.report);  // heading, columns, sections
   const auto sections = vkhistory::section_results(s.exam);
-  const int rows = static_cast<int>(lines.size()) - 1 + 4;  // no heading; blank, verdict, blank, prompt
+  const int rows =
+      static_cast<int>(lines.size()) - 1 + 4;  // no heading; blank, verdict, blank, prompt
   const int top = std::max(2, (25 - (rows + 2)) / 2);
   VCWIN box = open_box(top, 11, top + rows + 1, 68, " Exam result ");
   if (box == nullptr) return;
   int row = 0;
-  for (std::size_t i = 1; i < lines.size(); ++i) vcAtSayX(row++, 2, lines[i], box_text(), VC_DEFAULT_OUT, 0);
+  for (std::size_t i = 1; i < lines.size(); ++i)
+    vcAtSayX(row++, 2, lines[i], box_text(), VC_DEFAULT_OUT, 0);
   ++row;
   std::string verdict = vkhistory::exam_passed(sections) ? "Exam passed" : "Exam not passed";
   verdict += ", time " + vkhistory::clock_text(s.exam.time_used_ms / 1000);
@@ -257,6 +259,7 @@ std::optional<std::string> prepare_exam(const ExamOptions& options, bool recordi
     }
   }
   s.phase = ExamPhase::sitting;
+  s.sitting_since_ms = s.clock();  // the clock runs from the first frame (exam_show_start)
   return std::nullopt;
 }
 

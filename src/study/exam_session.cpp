@@ -53,9 +53,8 @@ std::vector<int> exam_lane(int16_t subject) {
 
 int exam_section_size(int16_t subject) {
   const auto& items = exam_session().exam.items;
-  return static_cast<int>(std::count_if(items.begin(), items.end(), [subject](const auto& item) {
-    return item.subject == subject;
-  }));
+  return static_cast<int>(std::count_if(
+      items.begin(), items.end(), [subject](const auto& item) { return item.subject == subject; }));
 }
 
 int exam_answered_count() {

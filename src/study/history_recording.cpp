@@ -185,8 +185,9 @@ void record_exam_grades(const vkhistory::ExamRecord& exam) {
     const bool right = item.right();
     const vkhistory::MemoryState after = vkhistory::review(before, day, right);
     states[key] = after;
-    const vkhistory::Attempt attempt{h.bank, item.number, item.record_hash,
-                                     item.given.value_or(vkhistory::Marks{}), item.answer, now};
+    const vkhistory::Attempt attempt{h.bank,           item.number,
+                                     item.record_hash, item.given.value_or(vkhistory::Marks{}),
+                                     item.answer,      now};
     grades.push_back({attempt, after});
   }
   if (auto error = vkhistory::finish_exam(*store, exam.id, now, exam.time_used_ms, grades)) {
@@ -198,8 +199,8 @@ void record_exam_grades(const vkhistory::ExamRecord& exam) {
     vkhistory::LatestResult& latest = h.latest[key];
     latest = {key.first, key.second, vkhistory::is_right(g.attempt.marks, g.attempt.answer), now,
               latest.attempts + 1};
-    auto [entry, fresh] = h.memory.try_emplace(key, vkhistory::MemoryEntry{key.first, key.second,
-                                                                          g.memory, day});
+    auto [entry, fresh] =
+        h.memory.try_emplace(key, vkhistory::MemoryEntry{key.first, key.second, g.memory, day});
     if (!fresh) entry->second.memory = g.memory;
   }
 }

@@ -462,13 +462,14 @@ std::optional<Event> TerminalBackend::wait(std::optional<Deadline> deadline) {
       continue;
     }
 
-    flush();  // everything the events so far drew, as one frame, before waiting
+    flush();              // everything the events so far drew, as one frame, before waiting
     int timeout_ms = -1;  // no deadline: no wake-up but input or a signal
     if (deadline) {
       const auto left = std::chrono::ceil<std::chrono::milliseconds>(
           *deadline - std::chrono::steady_clock::now());
       if (left.count() <= 0) return Event{Event::Type::Deadline};
-      timeout_ms = static_cast<int>(std::min<std::chrono::milliseconds::rep>(left.count(), 1 << 30));
+      timeout_ms =
+          static_cast<int>(std::min<std::chrono::milliseconds::rep>(left.count(), 1 << 30));
     }
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {term::signal_wake_fd(), POLLIN, 0}};
     const int n = poll(fds, 2, timeout_ms);

@@ -3,6 +3,7 @@
 #include "bank/globals.h"
 #include "screens/control_window.h"
 #include "screens/program.h"
+#include "study/exam_session.h"
 #include "study/history_recording.h"
 #include "study/study_modes.h"
 #include "support/headless_fixture.h"
@@ -16,6 +17,7 @@ void ProgramTest::SetUp() {
   state_env_ = std::make_unique<ScopedEnv>("XDG_STATE_HOME", state_home().c_str());
   set_study_modes({});
   start_study_history({});
+  exam_session() = ExamSession{};
 }
 
 void ProgramTest::TearDown() {
@@ -24,6 +26,7 @@ void ProgramTest::TearDown() {
   }
   if (started_) vcEnd();
   started_ = false;
+  exam_session() = ExamSession{};
   start_study_history({});  // closes the store before the folder goes
   state_env_.reset();
 }
