@@ -20,10 +20,10 @@ std::vector<vkhistory::QuestionMemory> studied_bank() {
   std::uniform_int_distribution<int> gap(0, 40);
   std::vector<vkhistory::QuestionMemory> bank;
   for (int16_t n = 1; n <= 306; ++n) {
-    vkhistory::QuestionMemory q{n, std::nullopt, std::nullopt};
+    vkhistory::QuestionMemory q{n, 0, std::nullopt, std::nullopt};
     if (percent(random) < 67) {
       int32_t day = kToday - 180 + gap(random);
-      q.first_graded_day = day;
+      q.first_day = day;
       while (day <= kToday) {
         q.state = vkhistory::review(q.state, day, percent(random) < 75);
         day += gap(random);

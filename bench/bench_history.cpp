@@ -40,9 +40,9 @@ void BM_RecordGrade(benchmark::State& state) {
   if (!store) return;
   int i = 0;
   for (auto _ : state) {
-    const auto error =
+    const auto recorded =
         store->record_attempt(grade(i), vkhistory::MemoryState{5.3, 2.4, 19'700 + i / 100});
-    if (error) state.SkipWithError(error->c_str());
+    if (!recorded) state.SkipWithError(recorded.error().c_str());
     ++i;
   }
 }
@@ -70,7 +70,7 @@ void BM_StartupReads(benchmark::State& state) {
   auto store = open_or_skip(state);
   if (!store) return;
   for (int i = 0; i < 20 * kQuestions; ++i) {
-    if (store->record_attempt(grade(i), vkhistory::MemoryState{5.3, 2.4, 19'700})) {
+    if (!store->record_attempt(grade(i), vkhistory::MemoryState{5.3, 2.4, 19'700})) {
       state.SkipWithError("cannot fill the store");
       return;
     }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 
 #include "bank/bank_open.h"
@@ -12,6 +13,7 @@
 #include "bank/save_guard.h"
 #include "bank/search.h"
 #include "record/bank_format.h"
+#include "record/bank_lock.h"
 
 namespace {
 
@@ -20,6 +22,23 @@ constexpr const char* kNotValid = "Not a valid question number!";
 constexpr const char* kPressPrevNext = "Press the appropriate PREV or NEXT pushbutton";
 
 SaveOutcome save_outcome = SaveOutcome::not_saved;
+
+// The bank opened for a write in place with the writers' lock held, and still
+// the file its name gives once the lock is ours: vekbank add may have renamed
+// a new bank over the one first opened. Null when it cannot be had.
+std::FILE* open_bank_locked() {
+  constexpr std::chrono::milliseconds kLockWait{2000};
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    std::FILE* stream = open_bank("r+b");
+    if (stream == nullptr) return nullptr;
+    const BankLock lock = lock_bank_file(::fileno(stream), kLockWait);
+    if (lock == BankLock::unsupported) return stream;
+    if (lock == BankLock::held && still_named(::fileno(stream), bank_path.c_str())) return stream;
+    std::fclose(stream);
+    if (lock == BankLock::busy) return nullptr;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -55,8 +74,9 @@ int SaveData_B() {
   save_outcome = SaveOutcome::not_saved;
   const long offset = record_offset(record);
   record_length = static_cast<uint32_t>(offset);
-  // Update an existing bank only: never create it, never truncate it.
-  fp = open_bank("r+b");
+  // Update an existing bank only: never create it, never truncate it. The
+  // lock lasts until fclose.
+  fp = open_bank_locked();
   if (fp == nullptr) return 0;
   // Unbuffered: a failed write is known at once, and no bytes wait in a
   // buffer for fclose to write after the failure has been undone.

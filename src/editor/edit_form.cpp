@@ -12,6 +12,7 @@
 #include "study/exam.h"
 #include "study/grading.h"
 #include "study/key_wait.h"
+#include "study/study_modes.h"
 
 VCOBJ objSUBJNUM, objCORRECTANSWER, objQUESTIONTEXT, objCHOICE1, objCHOICE2, objCHOICE3, objCHOICE4,
     objEXPLANATION;
@@ -126,8 +127,9 @@ int EditQuestion(VCOBJ obj) {
   if (exam_on()) {
     return exam_refuse(obj, "Edit the current question and save it to the data file");
   }
-  VCWIN edit = vcCreateWin(nullptr, 0, 0, 23, 79, " Edit Test ", VCW_CURSOR, 0, 0,
-                           vcBorderFromID(1), vcColorFromID(4), kEditWindowId, DataInpFilter);
+  // Over the whole control window: its title names the study modes instead.
+  VCWIN edit = vcCreateWin(nullptr, 0, 0, 23, 79, title_with_study_modes(" Edit Test "), VCW_CURSOR,
+                           0, 0, vcBorderFromID(1), vcColorFromID(4), kEditWindowId, DataInpFilter);
   // Without the whole form there is nothing to edit: leave the study
   // session as it was, its form still running.
   if (edit == nullptr) return 0;

@@ -33,8 +33,8 @@ constexpr const char* kHasExams =
 
 #undef BANK_ID
 
-std::string failed(const HistoryStore& store, const std::string& what) {
-  return store.file().string() + ": " + what + ": " + store.connection().error_text();
+Error failed(const HistoryStore& store, const std::string& what) {
+  return Error{store.file().string() + ": " + what + ": " + store.connection().error_text()};
 }
 
 int64_t marks_bits(const Marks& marks) {
@@ -92,15 +92,15 @@ ExamState state_from(const std::string& name) {
 
 Result<bool> has_exam_tables(const HistoryStore& store) {
   Result<sqlite::Statement> statement = store.connection().prepare(kHasExams);
-  if (!statement) return Error{failed(store, "cannot read the exams")};
+  if (!statement) return failed(store, "cannot read the exams");
   sqlite::Use use(statement.value());
-  if (use.step() != SQLITE_ROW) return Error{failed(store, "cannot read the exams")};
+  if (use.step() != SQLITE_ROW) return failed(store, "cannot read the exams");
   return use.int64_at(0) != 0;
 }
 
 Result<std::vector<ExamItem>> read_items(const HistoryStore& store, int64_t exam) {
   Result<sqlite::Statement> statement = store.connection().prepare(kItems);
-  if (!statement) return Error{failed(store, "cannot read the exam")};
+  if (!statement) return failed(store, "cannot read the exam");
   std::vector<ExamItem> items;
   sqlite::Use use(statement.value());
   use.bind(1, exam);
@@ -116,7 +116,7 @@ Result<std::vector<ExamItem>> read_items(const HistoryStore& store, int64_t exam
     item.flagged = use.int64_at(5) != 0;
     items.push_back(item);
   }
-  if (rc != SQLITE_DONE) return Error{failed(store, "cannot read the exam")};
+  if (rc != SQLITE_DONE) return failed(store, "cannot read the exam");
   return items;
 }
 
@@ -130,7 +130,7 @@ Result<std::vector<ExamRecord>> read_exams(const HistoryStore& store, const std:
   const std::string sql =
       std::string(kExams) + where + " ORDER BY id DESC LIMIT " + std::to_string(limit);
   Result<sqlite::Statement> statement = store.connection().prepare(sql);
-  if (!statement) return Error{failed(store, "cannot read the exams")};
+  if (!statement) return failed(store, "cannot read the exams");
   {
     sqlite::Use use(statement.value());
     use.bind(1, bank);
@@ -149,7 +149,7 @@ Result<std::vector<ExamRecord>> read_exams(const HistoryStore& store, const std:
       e.time_used_ms = use.int64_at(8);
       exams.push_back(std::move(e));
     }
-    if (rc != SQLITE_DONE) return Error{failed(store, "cannot read the exams")};
+    if (rc != SQLITE_DONE) return failed(store, "cannot read the exams");
   }
   for (ExamRecord& e : exams) {
     Result<std::vector<ExamItem>> items = read_items(store, e.id);
@@ -161,7 +161,7 @@ Result<std::vector<ExamRecord>> read_exams(const HistoryStore& store, const std:
 
 }  // namespace
 
-std::optional<std::string> begin_exam(HistoryStore& store, const std::string& bank,
+Result<void> begin_exam(HistoryStore& store, const std::string& bank,
                                       ExamRecord& exam) {
   Work work(store);
   if (!work.began()) return failed(store, "cannot begin the exam");
@@ -194,10 +194,10 @@ std::optional<std::string> begin_exam(HistoryStore& store, const std::string& ba
     if (use.step() != SQLITE_DONE) return failed(store, "cannot begin the exam");
   }
   if (!work.commit()) return failed(store, "cannot begin the exam");
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> save_exam_item(HistoryStore& store, int64_t exam, int position,
+Result<void> save_exam_item(HistoryStore& store, int64_t exam, int position,
                                           const ExamItem& item, int64_t time_used_ms) {
   Work work(store);
   if (!work.began()) return failed(store, "cannot record the answer");
@@ -209,16 +209,16 @@ std::optional<std::string> save_exam_item(HistoryStore& store, int64_t exam, int
                }) &&
       run_once(store, kSaveTime, [&](sqlite::Use& u) { u.bind(1, exam).bind(2, time_used_ms); });
   if (!stored || !work.commit()) return failed(store, "cannot record the answer");
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> save_exam_time(HistoryStore& store, int64_t exam, int64_t time_used_ms) {
+Result<void> save_exam_time(HistoryStore& store, int64_t exam, int64_t time_used_ms) {
   if (!run_once(store, kSaveTime, [&](sqlite::Use& u) { u.bind(1, exam).bind(2, time_used_ms); }))
     return failed(store, "cannot record the time");
-  return std::nullopt;
+  return {};
 }
 
-std::optional<std::string> finish_exam(HistoryStore& store, int64_t exam, int64_t ended,
+Result<void> finish_exam(HistoryStore& store, int64_t exam, int64_t ended,
                                        int64_t time_used_ms, const std::vector<ExamGrade>& grades) {
   Work work(store);
   if (!work.began()) return failed(store, "cannot finish the exam");
@@ -227,12 +227,14 @@ std::optional<std::string> finish_exam(HistoryStore& store, int64_t exam, int64_
     return failed(store, "cannot finish the exam");
   }
   // Already finished elsewhere: its grades were counted then.
-  if (sqlite3_changes(store.connection().get()) == 0) return std::nullopt;
+  if (sqlite3_changes(store.connection().get()) == 0) return {};
   for (const ExamGrade& grade : grades) {
-    if (auto error = store.record_attempt(grade.attempt, grade.memory)) return error;
+    if (Result<void> recorded = store.record_attempt(grade.attempt, grade.memory); !recorded) {
+      return recorded;
+    }
   }
   if (!work.commit()) return failed(store, "cannot finish the exam");
-  return std::nullopt;
+  return {};
 }
 
 Result<std::optional<ExamRecord>> latest_unfinished_exam(const HistoryStore& store,

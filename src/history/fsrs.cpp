@@ -53,6 +53,12 @@ double recall_stability(double s, double d, double r, Grade grade) {
 
 }  // namespace
 
+bool is_model_state(const MemoryState& state) {
+  // Written so that NaN fails every comparison.
+  return is_model_day(state.day) && state.difficulty >= 1 && state.difficulty <= 10 &&
+         state.stability >= kMinimumStability && state.stability <= kMaximumIntervalDays;
+}
+
 double decay() {
   return -w[20];
 }
@@ -92,7 +98,9 @@ MemoryState next_review(const MemoryState& state, int32_t elapsed_days, Grade gr
 }
 
 MemoryState review(const std::optional<MemoryState>& state, int32_t day, bool right) {
-  if (!state) return first_review(grade_for(right), day);
+  if (!state || !is_model_state(*state) || !is_model_day(day)) {
+    return first_review(grade_for(right), day);
+  }
   return next_review(*state, std::max(day - state->day, 0), grade_for(right));
 }
 

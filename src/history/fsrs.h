@@ -35,6 +35,18 @@ struct MemoryState {
   int32_t day;        // local calendar day of the latest grade (see local_day.h)
 };
 
+// Local days the model counts with: some 27,000 years either side of 1970,
+// so that adding an interval or subtracting two days cannot overflow.
+inline constexpr int32_t kDayLimit = 10'000'000;
+constexpr bool is_model_day(int64_t day) {
+  return day >= -kDayLimit && day <= kDayLimit;
+}
+
+// A state the model could have made: a day in range, a difficulty of 1 to 10
+// and a stability within the model's bounds. Any other (a history edited by
+// hand) is taken as no state at all.
+bool is_model_state(const MemoryState& state);
+
 // The exponent of the forgetting curve and its scale, from the parameters.
 double decay();
 double factor();
@@ -52,8 +64,9 @@ MemoryState first_review(Grade grade, int32_t day);
 // The state after a grade given elapsed_days (>= 0) after the latest one.
 MemoryState next_review(const MemoryState& state, int32_t elapsed_days, Grade grade);
 
-// One grade on day: a first review without a state, else a later one. A day
-// before the latest grade (the clock set back) counts as the same day.
+// One grade on day: a first review without a state (or with one the model
+// could not have made), else a later one. A day before the latest grade (the
+// clock set back) counts as the same day.
 MemoryState review(const std::optional<MemoryState>& state, int32_t day, bool right);
 
 }  // namespace vkhistory

@@ -15,11 +15,9 @@ void count(SubjectProgress& progress, const LatestResult* latest) {
   progress.last_studied = std::max(progress.last_studied.value_or(latest->time), latest->time);
 }
 
-QuestionMemory question_memory(const BankQuestion& question, const MemoryEntry* entry) {
-  if (entry == nullptr) return QuestionMemory{question.number, std::nullopt, std::nullopt};
-  const MemoryState& m = entry->memory;
-  return QuestionMemory{question.number, MemoryState{m.difficulty, m.stability, m.day},
-                        entry->first_day};
+QuestionMemory question_memory(const BankQuestion& question, const QuestionMemory* entry) {
+  if (entry == nullptr) return QuestionMemory{question.number, question.record_hash, {}, {}};
+  return *entry;
 }
 
 }  // namespace
@@ -33,7 +31,7 @@ std::string_view subject_name(std::size_t subject) {
 
 ProgressReport compute_progress(const std::vector<BankQuestion>& questions,
                                 const std::vector<LatestResult>& latest,
-                                const std::vector<MemoryEntry>& memory, int32_t today,
+                                const std::vector<QuestionMemory>& memory, int32_t today,
                                 double retention) {
   ProgressReport report;
   report.today = today;

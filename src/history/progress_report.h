@@ -51,7 +51,7 @@ inline constexpr int kReportedExams = 10;
 
 ProgressReport compute_progress(const std::vector<BankQuestion>& questions,
                                 const std::vector<LatestResult>& latest,
-                                const std::vector<MemoryEntry>& memory, int32_t today,
+                                const std::vector<QuestionMemory>& memory, int32_t today,
                                 double retention);
 
 }  // namespace vkhistory

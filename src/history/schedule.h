@@ -7,18 +7,12 @@
 #include <vector>
 
 #include "history/fsrs.h"
+#include "history/question_memory.h"
 
 namespace vkhistory {
 
 // Questions never graded before that one day brings in, per subject.
 inline constexpr int kDefaultNewLimit = 10;
-
-// One question of the subject, as the history knows it.
-struct QuestionMemory {
-  int16_t number;                           // question number in the bank
-  std::optional<MemoryState> state;         // none: never graded
-  std::optional<int32_t> first_graded_day;  // local day of its first grade
-};
 
 // The day a graded question falls due: the day of its latest grade plus its
 // interval at the retention.
@@ -27,7 +21,8 @@ int32_t due_day(const MemoryState& state, double retention);
 // Chance of recall on day; a day before the latest grade counts as that day.
 double retrievability_on(const MemoryState& state, int32_t day);
 
-// The questions to visit today, from the subject's questions in bank order:
+// The questions to visit today, from the subject's questions in bank order
+// (a state the model could not have made counts as never graded):
 // first those due (due day today or earlier), lowest retrievability today
 // first and ties in bank order; then never-graded ones in bank order, as many
 // as new_limit less the questions first graded today. Empty when none is left.

@@ -103,25 +103,19 @@ Result<int> read_schema_version(const sqlite::Connection& db) {
   return static_cast<int>(version);
 }
 
-std::optional<std::string> create_schema(const sqlite::Connection& db) {
+Result<void> create_schema(const sqlite::Connection& db) {
   // IMMEDIATE: the write lock is taken (waiting out the busy timeout) before
   // looking again, so two first starts cannot both create the tables.
-  if (db.exec("BEGIN IMMEDIATE") != SQLITE_OK) return db.error_text();
+  if (db.exec("BEGIN IMMEDIATE") != SQLITE_OK) return Error{db.error_text()};
+  sqlite::Transaction transaction(db);
   const Result<int> version = read_schema_version(db);
-  int rc = SQLITE_OK;
-  if (version && version.value() == 0) rc = db.exec(kVersion1Tables);
-  if (version && version.value() < kSchemaVersion && rc == SQLITE_OK) rc = db.exec(kVersion2Tables);
-  if (!version || rc != SQLITE_OK) {
-    std::string error = version ? db.error_text() : version.error();
-    db.exec("ROLLBACK");
-    return error;
+  if (!version) return Error{version.error()};
+  if (version.value() == 0 && db.exec(kVersion1Tables) != SQLITE_OK) return Error{db.error_text()};
+  if (version.value() < kSchemaVersion && db.exec(kVersion2Tables) != SQLITE_OK) {
+    return Error{db.error_text()};
   }
-  if (db.exec("COMMIT") != SQLITE_OK) {
-    std::string error = db.error_text();
-    db.exec("ROLLBACK");
-    return error;
-  }
-  return std::nullopt;
+  if (transaction.commit() != SQLITE_OK) return Error{db.error_text()};
+  return {};
 }
 
 }  // namespace vkhistory

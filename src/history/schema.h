@@ -2,9 +2,6 @@
 // a file must be for this program to read and write it.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "history/result.h"
 #include "history/sqlite.h"
 
@@ -20,6 +17,6 @@ Result<int> read_schema_version(const sqlite::Connection& db);
 // Creates the tables in a fresh database (0 from read_schema_version), or
 // adds what a database of an older version lacks, keeping its data; in one
 // transaction, unless another process has done so meanwhile.
-std::optional<std::string> create_schema(const sqlite::Connection& db);
+Result<void> create_schema(const sqlite::Connection& db);
 
 }  // namespace vkhistory

@@ -4,8 +4,12 @@ namespace vkhistory::sqlite {
 
 Result<Connection> Connection::open(const std::filesystem::path& file, int flags,
                                     int busy_timeout_ms) {
+  return open_uri(file.string(), flags & ~SQLITE_OPEN_URI, busy_timeout_ms);
+}
+
+Result<Connection> Connection::open_uri(const std::string& uri, int flags, int busy_timeout_ms) {
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(file.c_str(), &raw, flags | SQLITE_OPEN_EXRESCODE, nullptr);
+  const int rc = sqlite3_open_v2(uri.c_str(), &raw, flags | SQLITE_OPEN_EXRESCODE, nullptr);
   Connection connection;
   // SQLite hands back a handle even when opening fails; it must be closed too.
   connection.db_.reset(raw);
@@ -14,6 +18,27 @@ Result<Connection> Connection::open(const std::filesystem::path& file, int flags
   }
   sqlite3_busy_timeout(raw, busy_timeout_ms);
   return connection;
+}
+
+void Connection::set_busy_timeout(int milliseconds) const {
+  sqlite3_busy_timeout(db_.get(), milliseconds);
+}
+
+std::string file_uri(const std::filesystem::path& file, std::string_view query) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (const char c : std::filesystem::absolute(file).string()) {
+    if (c == '?' || c == '#' || c == '%') {
+      const auto byte = static_cast<unsigned char>(c);
+      uri += '%';
+      uri += kHex[byte >> 4];
+      uri += kHex[byte & 15];
+    } else {
+      uri += c;
+    }
+  }
+  if (!query.empty()) uri.append("?").append(query);
+  return uri;
 }
 
 std::string Connection::error_text() const {
@@ -76,11 +101,17 @@ int run(const Statement& statement) {
 
 Transaction::~Transaction() {
   // A failed COMMIT may already have rolled back; ROLLBACK then has nothing to do.
-  if (!done_ && sqlite3_get_autocommit(sqlite3_db_handle(rollback_.get())) == 0) run(rollback_);
+  if (done_ || sqlite3_get_autocommit(db_) != 0) return;
+  if (rollback_ != nullptr) {
+    run(*rollback_);
+  } else {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
 }
 
 int Transaction::commit() {
-  const int rc = run(commit_);
+  const int rc =
+      commit_ != nullptr ? run(*commit_) : sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
   if (rc == SQLITE_OK) done_ = true;
   return rc;
 }

@@ -38,6 +38,12 @@ class Connection {
   // Opens (and with SQLITE_OPEN_CREATE creates) the file; the busy timeout
   // applies to every later lock wait.
   static Result<Connection> open(const std::filesystem::path& file, int flags, int busy_timeout_ms);
+  // The same for a "file:" URI (see file_uri), whose query sets how the file is opened.
+  static Result<Connection> open_uri(const std::string& uri, int flags, int busy_timeout_ms);
+
+  // How long a later statement waits for another program's lock before it
+  // fails as busy.
+  void set_busy_timeout(int milliseconds) const;
 
   sqlite3* get() const { return db_.get(); }
   // SQLite's text for the latest failure on this connection.
@@ -50,6 +56,10 @@ class Connection {
  private:
   std::unique_ptr<sqlite3, ConnectionCloser> db_;
 };
+
+// The URI of `file` with `query` (such as "mode=ro"), its path escaped so
+// that no character of it is read as part of the URI's syntax.
+std::string file_uri(const std::filesystem::path& file, std::string_view query);
 
 // One use of a prepared statement: bind, step, read columns; the statement is
 // reset and its bindings cleared when the use ends, so no read transaction is
@@ -83,19 +93,25 @@ int run(const Statement& statement);
 
 // Rolls back unless committed: a failure anywhere in the unit of work leaves
 // the database as it was.
+// The transaction itself is begun by the caller, which chooses how.
 class Transaction {
  public:
+  // With prepared COMMIT and ROLLBACK statements, for work done often.
   Transaction(const Statement& commit, const Statement& rollback)
-      : commit_(commit), rollback_(rollback) {}
+      : db_(sqlite3_db_handle(commit.get())), commit_(&commit), rollback_(&rollback) {}
+  // By their SQL, for work done once.
+  explicit Transaction(const Connection& db) : db_(db.get()) {}
   ~Transaction();
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
 
+  // SQLITE_OK or the error code.
   int commit();
 
  private:
-  const Statement& commit_;
-  const Statement& rollback_;
+  sqlite3* db_;
+  const Statement* commit_ = nullptr;
+  const Statement* rollback_ = nullptr;
   bool done_ = false;
 };
 

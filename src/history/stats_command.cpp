@@ -16,7 +16,7 @@ namespace {
 
 struct BankHistory {
   std::vector<LatestResult> latest;
-  std::vector<MemoryEntry> memory;
+  std::vector<QuestionMemory> memory;
   std::vector<ExamRecord> exams;
 };
 
@@ -30,7 +30,7 @@ Result<BankHistory> read_history(const std::optional<std::filesystem::path>& fil
   if (!store.value()) return BankHistory{};
   Result<std::vector<LatestResult>> latest = store.value()->latest_results(bank);
   if (!latest) return Error{latest.error()};
-  Result<std::vector<MemoryEntry>> memory = store.value()->memory(bank);
+  Result<std::vector<QuestionMemory>> memory = store.value()->memory(bank);
   if (!memory) return Error{memory.error()};
   Result<std::vector<ExamRecord>> exams = recent_exams(*store.value(), bank, kReportedExams);
   if (!exams) return Error{exams.error()};

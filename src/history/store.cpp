@@ -1,6 +1,7 @@
 #include "history/store.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -78,23 +79,54 @@ Marks marks_from(int64_t bits) {
 }
 
 // Creates the missing folders down to `dir`, each private to the user.
-std::optional<std::string> create_private_directories(const std::filesystem::path& dir) {
+Result<void> create_private_directories(const std::filesystem::path& dir) {
   std::error_code ec;
-  if (dir.empty() || std::filesystem::is_directory(dir, ec)) return std::nullopt;
+  if (dir.empty() || std::filesystem::is_directory(dir, ec)) return {};
   if (dir.has_parent_path() && dir.parent_path() != dir) {
-    if (auto error = create_private_directories(dir.parent_path())) return error;
+    if (Result<void> made = create_private_directories(dir.parent_path()); !made) return made;
   }
   if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
-    return dir.string() + ": cannot create the folder: " + std::strerror(errno);
+    return Error{dir.string() + ": cannot create the folder: " + std::strerror(errno)};
   }
-  if (!std::filesystem::is_directory(dir, ec)) return dir.string() + ": not a folder";
+  if (!std::filesystem::is_directory(dir, ec)) return Error{dir.string() + ": not a folder"};
+  return {};
+}
+
+// The history as it is on disk: absent, a regular file (through any links)
+// or a folder (which SQLite names well enough itself), something else (a
+// device, a FIFO: SQLite would only call it a "disk I/O error"), or not to
+// be looked at (why is in errno).
+enum class FileKind { absent, openable, other, unknown };
+
+FileKind file_kind(const std::filesystem::path& file) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) {
+    return errno == ENOENT || errno == ENOTDIR ? FileKind::absent : FileKind::unknown;
+  }
+  return S_ISREG(st.st_mode) || S_ISDIR(st.st_mode) ? FileKind::openable : FileKind::other;
+}
+
+std::string journal(const std::filesystem::path& file, const char* suffix) {
+  return file.string() + suffix;
+}
+
+// WAL's two journal files beside the database, when there.
+constexpr const char* kJournals[] = {"-wal", "-shm"};
+
+// A journal file left by another user (or made read-only) that this one
+// cannot write: SQLite would call the whole database read-only.
+std::optional<std::string> unwritable_journal(const std::filesystem::path& file) {
+  for (const char* suffix : kJournals) {
+    const std::string name = journal(file, suffix);
+    if (::access(name.c_str(), F_OK) == 0 && ::access(name.c_str(), W_OK) != 0) return name;
+  }
   return std::nullopt;
 }
 
 // WAL lets readers and a writer go on side by side; NORMAL syncs the log at
 // checkpoints only, so a grade costs no fsync, and a power cut can lose the
 // latest grades but never damages the file.
-std::optional<std::string> configure(const sqlite::Connection& db) {
+Result<void> configure(const sqlite::Connection& db) {
   // Turning WAL on needs the file to itself for a moment and reports a busy
   // file at once instead of waiting: only while another program is creating
   // it. Wait that out as the busy timeout would.
@@ -103,14 +135,19 @@ std::optional<std::string> configure(const sqlite::Connection& db) {
   int rc;
   while ((rc = db.exec("PRAGMA journal_mode = WAL")) != SQLITE_OK) {
     if ((rc & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= give_up) {
-      return db.error_text();
+      return Error{db.error_text()};
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   for (const char* pragma : {"PRAGMA synchronous = NORMAL", "PRAGMA foreign_keys = ON"}) {
-    if (db.exec(pragma) != SQLITE_OK) return db.error_text();
+    if (db.exec(pragma) != SQLITE_OK) return Error{db.error_text()};
   }
-  return std::nullopt;
+  return {};
+}
+
+// A memory row as the model made it; anything else is no state at all.
+bool is_model_row(const MemoryState& state, int64_t day, int64_t first_day) {
+  return is_model_day(day) && is_model_day(first_day) && is_model_state(state);
 }
 
 // In number, then unsigned hash order: the order find_question_entry searches
@@ -145,7 +182,11 @@ Result<HistoryStore> HistoryStore::open_default() {
 
 Result<HistoryStore> HistoryStore::open(const std::filesystem::path& file) {
   const auto fail = [&file](const std::string& why) { return Error{file.string() + ": " + why}; };
-  if (auto error = create_private_directories(file.parent_path())) return Error{*error};
+  if (Result<void> made = create_private_directories(file.parent_path()); !made) {
+    return Error{made.error()};
+  }
+  if (file_kind(file) == FileKind::other) return fail("not a regular file");
+  if (auto name = unwritable_journal(file)) return Error{*name + " is not writable"};
 
   Result<sqlite::Connection> opened =
       sqlite::Connection::open(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, kBusyTimeoutMs);
@@ -156,9 +197,9 @@ Result<HistoryStore> HistoryStore::open(const std::filesystem::path& file) {
   // Looked at before anything is written, so a file we must not change stays as it was.
   const Result<int> version = read_schema_version(db);
   if (!version) return fail(version.error());
-  if (auto error = configure(db)) return fail(*error);
+  if (Result<void> configured = configure(db); !configured) return fail(configured.error());
   if (version.value() < kSchemaVersion) {
-    if (auto error = create_schema(db)) return fail(*error);
+    if (Result<void> created = create_schema(db); !created) return fail(created.error());
   }
   return prepared(file, std::move(db));
 }
@@ -166,25 +207,50 @@ Result<HistoryStore> HistoryStore::open(const std::filesystem::path& file) {
 Result<std::optional<HistoryStore>> HistoryStore::open_for_reading(
     const std::filesystem::path& file) {
   const auto fail = [&file](const std::string& why) { return Error{file.string() + ": " + why}; };
-  std::error_code ec;
-  if (!std::filesystem::exists(file, ec)) {
-    if (ec) return fail(ec.message());
-    return std::optional<HistoryStore>();
+  switch (file_kind(file)) {
+    case FileKind::absent:
+      return std::optional<HistoryStore>();
+    case FileKind::other:
+      return fail("not a regular file");
+    case FileKind::unknown:
+      return fail(std::strerror(errno));
+    case FileKind::openable:
+      break;
   }
-  // Opened for writing where the file allows it, and then kept from writing:
-  // a connection opened read-only would leave the log files of WAL behind.
-  Result<sqlite::Connection> opened =
-      sqlite::Connection::open(file, SQLITE_OPEN_READWRITE, kBusyTimeoutMs);
+  Result<sqlite::Connection> opened = open_reader(file);
   if (!opened) return fail(opened.error());
-  if (opened.value().exec("PRAGMA query_only = ON") != SQLITE_OK) {
-    return fail(opened.value().error_text());
-  }
   const Result<int> version = read_schema_version(opened.value());
   if (!version) return fail(version.error());
   if (version.value() == 0) return std::optional<HistoryStore>();
   Result<HistoryStore> store = prepared(file, std::move(opened.value()));
   if (!store) return Error{store.error()};
   return std::optional<HistoryStore>(std::move(store.value()));
+}
+
+Result<sqlite::Connection> HistoryStore::open_reader(const std::filesystem::path& file) {
+  const bool journal_there = ::access(journal(file, "-wal").c_str(), F_OK) == 0;
+  const std::string folder =
+      file.has_parent_path() ? file.parent_path().string() : std::string(".");
+  if (::access(file.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK) == 0 &&
+      !unwritable_journal(file)) {
+    // A reader that could write takes part in WAL as a writer would: the
+    // last one to close removes the journal files, so none is left behind.
+    Result<sqlite::Connection> opened =
+        sqlite::Connection::open(file, SQLITE_OPEN_READWRITE, kBusyTimeoutMs);
+    if (opened && opened.value().exec("PRAGMA query_only = ON") != SQLITE_OK) {
+      return Error{opened.value().error_text()};
+    }
+    return opened;
+  }
+  // Read-only, a connection would make journal files it cannot remove again,
+  // owned by this user. With a journal there (another program has the
+  // history open, or left it so), the journal has the latest grades and is
+  // read as it is. Without one, everything is in the file itself, and
+  // nothing is written to it while no program has it open: it is read as
+  // unchanging, which needs no journal at all.
+  const char* query = journal_there ? "mode=ro" : "mode=ro&immutable=1";
+  return sqlite::Connection::open_uri(sqlite::file_uri(file, query),
+                                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, kBusyTimeoutMs);
 }
 
 Result<HistoryStore> HistoryStore::prepared(const std::filesystem::path& file,
@@ -213,12 +279,16 @@ Result<HistoryStore> HistoryStore::prepared(const std::filesystem::path& file,
   return HistoryStore(file, std::move(db), std::move(s));
 }
 
-std::string HistoryStore::failure(const std::string& what) const {
-  return file_.string() + ": " + what + ": " + db_.error_text();
+Error HistoryStore::failure(const std::string& what) const {
+  return Error{file_.string() + ": " + what + ": " + db_.error_text()};
 }
 
-std::optional<std::string> HistoryStore::record_attempt(
-    const Attempt& attempt, const std::optional<MemoryState>& new_state) {
+void HistoryStore::set_lock_wait(std::chrono::milliseconds wait) const {
+  db_.set_busy_timeout(static_cast<int>(wait.count()));
+}
+
+Result<void> HistoryStore::record_attempt(const Attempt& attempt,
+                                          const std::optional<MemoryState>& new_state) {
   // IMMEDIATE takes the write lock at once, so another program's write makes
   // this wait (up to the busy timeout) instead of failing midway.
   // Inside a caller's transaction (an exam's end) the grade is part of it.
@@ -265,7 +335,7 @@ std::optional<std::string> HistoryStore::record_attempt(
     if (use.step() != SQLITE_DONE) return failure("cannot record the memory state");
   }
   if (transaction && transaction->commit() != SQLITE_OK) return failure("cannot record the grade");
-  return std::nullopt;
+  return {};
 }
 
 Result<std::vector<LatestResult>> HistoryStore::latest_results(const std::string& bank) const {
@@ -278,23 +348,28 @@ Result<std::vector<LatestResult>> HistoryStore::latest_results(const std::string
                                    hash_from(use.int64_at(1)), use.int64_at(2) != 0,
                                    use.int64_at(3), use.int64_at(4)});
   }
-  if (rc != SQLITE_DONE) return Error{failure("cannot read the latest results")};
+  if (rc != SQLITE_DONE) return failure("cannot read the latest results");
   std::sort(results.begin(), results.end(), by_question);
   return results;
 }
 
-Result<std::vector<MemoryEntry>> HistoryStore::memory(const std::string& bank) const {
-  std::vector<MemoryEntry> entries;
+Result<std::vector<QuestionMemory>> HistoryStore::memory(const std::string& bank) const {
+  std::vector<QuestionMemory> entries;
   sqlite::Use use(statements_.memory);
   use.bind(1, bank);
   int rc;
   while ((rc = use.step()) == SQLITE_ROW) {
-    entries.push_back(MemoryEntry{
-        static_cast<int16_t>(use.int64_at(0)), hash_from(use.int64_at(1)),
-        MemoryState{use.double_at(2), use.double_at(3), static_cast<int32_t>(use.int64_at(4))},
-        static_cast<int32_t>(use.int64_at(5))});
+    const int64_t day = use.int64_at(4);
+    const int64_t first_day = use.int64_at(5);
+    // Narrowed only once known to fit.
+    const MemoryState state{use.double_at(2), use.double_at(3),
+                            is_model_day(day) ? static_cast<int32_t>(day) : 0};
+    if (!is_model_row(state, day, first_day)) continue;
+    entries.push_back(QuestionMemory{static_cast<int16_t>(use.int64_at(0)),
+                                     hash_from(use.int64_at(1)), state,
+                                     static_cast<int32_t>(first_day)});
   }
-  if (rc != SQLITE_DONE) return Error{failure("cannot read the memory states")};
+  if (rc != SQLITE_DONE) return failure("cannot read the memory states");
   std::sort(entries.begin(), entries.end(), by_question);
   return entries;
 }
@@ -303,20 +378,20 @@ Result<std::optional<int64_t>> HistoryStore::last_studied(const std::string& ban
   sqlite::Use use(statements_.last_studied);
   const int rc = use.bind(1, bank).step();
   if (rc == SQLITE_DONE) return std::optional<int64_t>();  // never studied
-  if (rc != SQLITE_ROW) return Error{failure("cannot read the history")};
+  if (rc != SQLITE_ROW) return failure("cannot read the history");
   return std::optional<int64_t>(use.int64_at(0));
 }
 
 Result<int64_t> HistoryStore::attempt_count(const std::string& bank) const {
   sqlite::Use use(statements_.attempt_count);
-  if (use.bind(1, bank).step() != SQLITE_ROW) return Error{failure("cannot read the history")};
+  if (use.bind(1, bank).step() != SQLITE_ROW) return failure("cannot read the history");
   return use.int64_at(0);
 }
 
 Result<int64_t> HistoryStore::first_graded_count(const std::string& bank, int32_t day) const {
   sqlite::Use use(statements_.first_graded);
   if (use.bind(1, bank).bind(2, int64_t{day}).step() != SQLITE_ROW) {
-    return Error{failure("cannot read the memory states")};
+    return failure("cannot read the memory states");
   }
   return use.int64_at(0);
 }
@@ -331,7 +406,7 @@ Result<std::vector<Attempt>> HistoryStore::attempts(const std::string& bank) con
                                hash_from(use.int64_at(1)), marks_from(use.int64_at(2)),
                                static_cast<int16_t>(use.int64_at(3)), use.int64_at(4)});
   }
-  if (rc != SQLITE_DONE) return Error{failure("cannot read the history")};
+  if (rc != SQLITE_DONE) return failure("cannot read the history");
   return attempts;
 }
 

@@ -4,16 +4,16 @@
 // studying goes on without it.
 #pragma once
 
-#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "history/fsrs.h"
+#include "history/question_memory.h"
 #include "history/result.h"
 #include "history/sqlite.h"
 
@@ -35,16 +35,6 @@ struct Attempt {
   int64_t time = 0;    // Unix seconds
 };
 
-// A question's memory state after a grade, computed by the caller.
-// A stored memory state; first_day is the day of the question's first grade
-// (for this record content), kept from the first write on.
-struct MemoryEntry {
-  int16_t number = 0;
-  uint64_t record_hash = 0;
-  MemoryState memory;
-  int32_t first_day = 0;
-};
-
 // The latest attempt at one question with one record content.
 struct LatestResult {
   int16_t number = 0;
@@ -54,21 +44,6 @@ struct LatestResult {
   int64_t attempts = 0;  // with this content
 };
 
-// The entry for one question's content in a list in number, then unsigned
-// hash order (as latest_results() and memory() give theirs); nullptr when none.
-template <typename Entry>
-const Entry* find_question_entry(const std::vector<Entry>& entries, int16_t number,
-                                 uint64_t record_hash) {
-  const auto key = std::make_tuple(number, record_hash);
-  const auto it = std::lower_bound(
-      entries.begin(), entries.end(), key,
-      [](const Entry& e, const auto& k) { return std::make_tuple(e.number, e.record_hash) < k; });
-  if (it == entries.end() || it->number != number || it->record_hash != record_hash) {
-    return nullptr;
-  }
-  return &*it;
-}
-
 // The entry for the question's current content in latest_results()'s list;
 // nullptr when it was never graded with this content.
 const LatestResult* find_latest(const std::vector<LatestResult>& results, int16_t number,
@@ -76,6 +51,8 @@ const LatestResult* find_latest(const std::vector<LatestResult>& results, int16_
 
 class HistoryStore {
  public:
+  // How long opening the store waits for another program's lock, and a
+  // write until set_lock_wait() says otherwise.
   static constexpr int kBusyTimeoutMs = 5000;
 
   // Opens the history at `file`, creating its folder (mode 0700) and the
@@ -85,23 +62,29 @@ class HistoryStore {
   static Result<HistoryStore> open_default();
   // Opens the history at `file` for reading only: nothing is created, filled
   // in or changed, and record_attempt() fails. Empty when there is no history
-  // there yet (no file, or one without tables).
+  // there yet (no file, or one without tables). A file this user cannot
+  // write is read without making journal files of its own, which would be
+  // left behind for its owner to trip over.
   static Result<std::optional<HistoryStore>> open_for_reading(const std::filesystem::path& file);
 
   const std::filesystem::path& file() const { return file_; }
   // For the exam tables (exam_store.h), which keep their own statements.
   const sqlite::Connection& connection() const { return db_; }
 
+  // How long a write waits for another program's lock before it fails.
+  void set_lock_wait(std::chrono::milliseconds wait) const;
+
   // Records the attempt and, when given, the question's new memory state, in
-  // one transaction: both or neither. Empty on success, else what failed.
-  std::optional<std::string> record_attempt(const Attempt& attempt,
-                                            const std::optional<MemoryState>& new_state);
+  // one transaction: both or neither.
+  Result<void> record_attempt(const Attempt& attempt, const std::optional<MemoryState>& new_state);
 
   // One entry per (number, record hash) ever graded in the bank, ordered by
   // number then hash.
   Result<std::vector<LatestResult>> latest_results(const std::string& bank) const;
-  // The bank's memory states, ordered by number then hash.
-  Result<std::vector<MemoryEntry>> memory(const std::string& bank) const;
+  // The bank's memory states, ordered by number then hash; a row the model
+  // could not have made (a history edited by hand) is left out, as if the
+  // question had never been graded.
+  Result<std::vector<QuestionMemory>> memory(const std::string& bank) const;
   // Time of the bank's latest grade; empty when none.
   Result<std::optional<int64_t>> last_studied(const std::string& bank) const;
   Result<int64_t> attempt_count(const std::string& bank) const;
@@ -119,7 +102,8 @@ class HistoryStore {
 
   HistoryStore(std::filesystem::path file, sqlite::Connection db, Statements statements);
   static Result<HistoryStore> prepared(const std::filesystem::path& file, sqlite::Connection db);
-  std::string failure(const std::string& what) const;
+  static Result<sqlite::Connection> open_reader(const std::filesystem::path& file);
+  Error failure(const std::string& what) const;
 
   std::filesystem::path file_;
   sqlite::Connection db_;  // before the statements: they are finalized first

@@ -41,7 +41,12 @@ Every grade is recorded in $XDG_STATE_HOME/vekstudy/history.sqlite3
 
 Keys in the control window: 1-4 or A-D mark that choice, N NEXT>, P <PREV,
 G Get/Grade Question, R Reset Choice, Tab and Shift-Tab move between controls,
-F1 lists the keys, Esc quits. After a click into the question window: Up,
+F1 lists the keys, Esc quits. From every control but the subject list (which
+they move) PgUp and PgDn scroll the question window by a page, and from every
+control Ctrl-P and Ctrl-N scroll it by a row, the focus staying where it is.
+Behind the notice of a terminal smaller than 80x24, Esc or q quits. With
+--review, --shuffle or --due the control window's title names the mode.
+After a click into the question window: Up,
 Down, PgUp, PgDn, Home and End scroll it; Tab, Shift-Tab or Esc go back to the
 control window. The mouse wheel scrolls the question window.
 
@@ -152,7 +157,10 @@ CommandLine parse_command_line(int argc, const char* const* argv, std::ostream& 
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) {  // --help, --version
       app.exit(e, out, err);
-      result.exit_status = 0;
+      // A full disk or a closed pipe is a failure, not a help text shown.
+      out.flush();
+      result.exit_status = out ? 0 : 1;
+      if (!out) err << error_line("cannot write standard output");
       return result;
     }
     return usage_error(e.what());

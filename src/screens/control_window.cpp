@@ -10,10 +10,12 @@
 #include "screens/help_box.h"
 #include "screens/info_box.h"
 #include "screens/question_page.h"
+#include "screens/question_window_keys.h"
 #include "study/exam.h"
 #include "study/grading.h"
 #include "study/navigation.h"
 #include "study/score_panel.h"
+#include "study/study_modes.h"
 
 namespace {
 
@@ -54,8 +56,9 @@ int MainControlForm() {
     return vcSendMsg(VCM_SELECT, existing, 0, 0, 0);
   }
 
-  VCWIN control = vcCreateWin(nullptr, 0, 0, 11, 79, " VEK Study Guide ", 0, 0, 0, vcStdBorder(),
-                              vcColorFromID(4), kControlWindowId, DataInpFilter);
+  VCWIN control =
+      vcCreateWin(nullptr, 0, 0, 11, 79, title_with_study_modes(" VEK Study Guide "), 0, 0, 0,
+                  vcStdBorder(), vcColorFromID(4), kControlWindowId, DataInpFilter);
   if (control == nullptr) vcTerror("Unable to open DataEntry.  Aborting");
 
   vcAtSay(0, 6, "Study Subjects");
@@ -121,9 +124,15 @@ int DataInpFilter(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p
     }
     return 0;
   }
+  if (msg != VCM_KEY) return vcDefaultWinFilter(msg, target, p1, p2, p3);
+  const int code = p1 & 0xFFFF;
   // Letters and digits that stand for a control press it.
-  if (msg == VCM_KEY && action_key(target, p1 & 0xFFFF)) return 0;
-  return vcDefaultWinFilter(msg, target, p1, p2, p3);
+  if (action_key(target, code)) return 0;
+  if (scroll_question_window(target, code, false)) return 0;
+  const int result = vcDefaultWinFilter(msg, target, p1, p2, p3);
+  // PgUp and PgDn page the question when the focused control has no use for them.
+  if (result != 0 && scroll_question_window(target, code, true)) return 0;
+  return result;
 }
 
 int DataExit(VCOBJ obj) {

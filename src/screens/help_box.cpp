@@ -2,6 +2,8 @@
 // the style of the information box, shown until a key or a mouse press.
 #include "screens/help_box.h"
 
+#include <iterator>
+#include <span>
 #include <string>
 
 #include "bank/globals.h"
@@ -12,18 +14,20 @@
 
 namespace {
 
-// Interior 10 rows by 60 columns, centred on the 80x25 screen.
-constexpr int kTop = 6, kLeft = 9, kBottom = 17, kRight = 70;
+// Interior 12 rows by 60 columns, below the control window's title.
+constexpr int kTop = 6, kLeft = 9, kBottom = 19, kRight = 70;
 
 struct KeyLine {
   const char* keys;
   const char* action;
 };
 
-// Nine lines fill the rows above the prompt.
+// Eleven lines fill the rows above the prompt.
 const KeyLine kKeyLines[] = {
     {"Tab, Shift-Tab", "next, previous control"},
     {"Up, Down, PgUp, PgDn", "move in the subject list"},
+    {"PgUp, PgDn", "elsewhere: scroll the question a page"},
+    {"Ctrl-P, Ctrl-N", "scroll the question a row up, down"},
     {"Space, Enter", "mark the choice, press the button"},
     {"1-4 or A-D", "mark that choice"},
     {"N, P", "NEXT>, <PREV"},
@@ -33,7 +37,7 @@ const KeyLine kKeyLines[] = {
     {"F1", "this help"},
 };
 
-// The same nine rows while the exam is sat, and in its review.
+// As many rows while the exam is sat, and in its review.
 const KeyLine kExamKeyLines[] = {
     {"Subject list", "the section to work on"},
     {"N, P", "next, previous exam question"},
@@ -42,6 +46,8 @@ const KeyLine kExamKeyLines[] = {
     {"G", "take the marked choices as the answer"},
     {"R", "Reset Choice: clear the marks"},
     {"F", "flag the question, or unflag it"},
+    {"PgUp, PgDn", "elsewhere: scroll the question a page"},
+    {"Tab, Shift-Tab", "next, previous control"},
     {"Esc", "finish the exam (asks first)"},
     {"F1", "this help"},
 };
@@ -51,11 +57,15 @@ const KeyLine kReviewKeyLines[] = {
     {"< BOF, EOF >", "first, last of them"},
     {"", "(the wrong and unanswered ones only)"},
     {"G", "the correction and the explanation"},
+    {"PgUp, PgDn", "elsewhere: scroll the question a page"},
+    {"Ctrl-P, Ctrl-N", "scroll the question a row up, down"},
     {"Tab, Shift-Tab", "next, previous control"},
     {"Mouse click, wheel", "click a control; scroll the question"},
     {"Esc", "end the program"},
     {"F1", "this help"},
 };
+static_assert(std::size(kExamKeyLines) == std::size(kKeyLines) &&
+              std::size(kReviewKeyLines) == std::size(kKeyLines));
 
 }  // namespace
 
@@ -76,9 +86,9 @@ int show_help_box(std::string_view, VCOBJ focused) {
   const int keys = (vc.bg * vc.cyan + vc.bold) | vc.white;
   const int prompt = (vc.bg * vc.cyan + vc.bold) | vc.brown;
   int row = 0;
-  const auto& lines = exam_sitting()     ? kExamKeyLines
-                      : exam_reviewing() ? kReviewKeyLines
-                                         : kKeyLines;
+  const std::span<const KeyLine> lines = exam_sitting()     ? std::span(kExamKeyLines)
+                                          : exam_reviewing() ? std::span(kReviewKeyLines)
+                                                             : std::span(kKeyLines);
   for (const KeyLine& line : lines) {
     vcAtSayX(row, 1, line.keys, keys, VC_DEFAULT_OUT, 0);
     vcAtSay(row, 23, line.action);

@@ -6,42 +6,31 @@
 
 #include "bank/globals.h"
 #include "history/record_hash.h"
-
-namespace {
-
-struct FileCloser {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
+#include "record/record_scan.h"
 
 static_assert(vkhistory::kHashedRecordSize == kRecordSize);
 
-// Reads the bytes of record `number`; false when it does not lie wholly inside.
-bool read_bytes(std::FILE* stream, int16_t number, unsigned char (&bytes)[kRecordSize]) {
-  return std::fseek(stream, record_offset(number), SEEK_SET) == 0 &&
-         std::fread(bytes, kRecordSize, 1, stream) == 1;
-}
-
-}  // namespace
-
 BankScan scan_bank() {
   BankScan scan{};
-  File stream(std::fopen(bank_path.c_str(), "rb"));
-  if (!stream) return scan;
-  unsigned char bytes[kRecordSize];
-  for (int16_t n = 1; n <= kHighestQuestion; ++n) {
-    if (!read_bytes(stream.get(), n, bytes)) break;  // the file ends here
-    QuestionStructure question;
-    decode_record(bytes, question);
-    scan[static_cast<std::size_t>(n)] = {true, question.subject_number,
-                                         vkhistory::record_hash(bytes)};
-  }
+  const auto failure =
+      scan_records(bank_path.c_str(), [&](int16_t n, const unsigned char(&bytes)[kRecordSize]) {
+        QuestionStructure question;
+        decode_record(bytes, question);
+        scan[static_cast<std::size_t>(n)] = {true, question.subject_number,
+                                             vkhistory::record_hash(bytes)};
+      });
+  // A bank that cannot be read through has no questions to study by history,
+  // as one that cannot be opened.
+  if (failure) scan = BankScan{};
   return scan;
 }
 
 std::optional<uint64_t> hash_on_disk(int16_t number) {
-  File stream(std::fopen(bank_path.c_str(), "rb"));
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(bank_path.c_str(), "rb"),
+                                                               &std::fclose);
   unsigned char bytes[kRecordSize];
-  if (!stream || !read_bytes(stream.get(), number, bytes)) return std::nullopt;
+  if (!stream || read_record_bytes(stream.get(), number, bytes) != RecordRead::whole) {
+    return std::nullopt;
+  }
   return vkhistory::record_hash(bytes);
 }

@@ -18,7 +18,8 @@ struct ScannedQuestion {
 // Index n holds question n (1 to kHighestQuestion); index 0 is unused.
 using BankScan = std::array<ScannedQuestion, kHighestQuestion + 1>;
 
-// Reads the bank file once; a missing file gives no present question.
+// Reads the bank file once; a file that cannot be opened or read through
+// gives no present question.
 BankScan scan_bank();
 
 // The hash of record `number` as it is on disk; none when it cannot be read.

@@ -42,9 +42,10 @@ void save_item(int index) {
   vkhistory::HistoryStore* store = writable_history();
   if (store == nullptr) return;
   const int64_t used = exam_time_used_ms();
-  if (auto error = vkhistory::save_exam_item(*store, s.exam.id, index,
-                                             s.exam.items[static_cast<std::size_t>(index)], used)) {
-    history_failed(*error);
+  if (auto saved = vkhistory::save_exam_item(*store, s.exam.id, index,
+                                             s.exam.items[static_cast<std::size_t>(index)], used);
+      !saved) {
+    history_failed(saved.error());
     return;
   }
   s.last_saved_ms = used;
@@ -56,8 +57,8 @@ void save_time() {
   vkhistory::HistoryStore* store = writable_history();
   if (store == nullptr) return;
   const int64_t used = exam_time_used_ms();
-  if (auto error = vkhistory::save_exam_time(*store, s.exam.id, used)) {
-    history_failed(*error);
+  if (auto saved = vkhistory::save_exam_time(*store, s.exam.id, used); !saved) {
+    history_failed(saved.error());
     return;
   }
   s.last_saved_ms = used;
@@ -252,8 +253,8 @@ std::optional<std::string> prepare_exam(const ExamOptions& options, bool recordi
     s.exam.items = draw_exam_questions(bank_path, options.questions, s.exam.settings.seed);
     if (recording) {
       if (vkhistory::HistoryStore* store = writable_history()) {
-        if (auto error = vkhistory::begin_exam(*store, history_bank(), s.exam)) {
-          history_failed(*error);
+        if (auto begun = vkhistory::begin_exam(*store, history_bank(), s.exam); !begun) {
+          history_failed(begun.error());
         }
       }
     }

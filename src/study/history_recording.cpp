@@ -3,12 +3,13 @@
 // asks the database nothing.
 #include "study/history_recording.h"
 
-#include <map>
 #include <utility>
+#include <vector>
 
 #include "bank/globals.h"
 #include "history/bank_identity.h"
 #include "history/exam_store.h"
+#include "history/grade_recorder.h"
 #include "history/history_path.h"
 #include "record/bank_format.h"
 #include "study/bank_scan.h"
@@ -16,16 +17,16 @@
 
 namespace {
 
-using Key = std::pair<int16_t, uint64_t>;  // question number, record hash
-
 struct History {
   StudyHistorySettings settings;
   bool opened = false;  // the store was tried
   std::optional<vkhistory::HistoryStore> store;
-  bool writable = false;  // opened for recording, not for reading only
+  bool writable = false;              // opened for recording, not for reading only
+  vkhistory::GradeRecorder recorder;  // grades not written yet, while the store is locked
   std::string bank;
-  std::map<Key, vkhistory::LatestResult> latest;
-  std::map<Key, vkhistory::MemoryEntry> memory;
+  // In number, then hash order, as the store gives them.
+  std::vector<vkhistory::LatestResult> latest;
+  std::vector<vkhistory::QuestionMemory> memory;
   std::optional<std::string> failure;
 };
 
@@ -52,8 +53,8 @@ bool load(History& h) {
     give_up(memory.error());
     return false;
   }
-  for (const auto& r : latest.value()) h.latest[{r.number, r.record_hash}] = r;
-  for (const auto& m : memory.value()) h.memory[{m.number, m.record_hash}] = m;
+  h.latest = std::move(latest.value());
+  h.memory = std::move(memory.value());
   return true;
 }
 
@@ -110,38 +111,30 @@ void record_grade(int16_t number, const vkhistory::Marks& marks, int16_t answer)
   const int64_t now = static_cast<int64_t>(h.settings.clock());
   const int32_t day = vkhistory::local_day(static_cast<std::time_t>(now));
   const bool right = vkhistory::is_right(marks, answer);
-  const Key key{number, *hash};
-
-  std::optional<vkhistory::MemoryState> before;
-  if (auto it = h.memory.find(key); it != h.memory.end()) before = it->second.memory;
-  const vkhistory::MemoryState row = vkhistory::review(before, day, right);
+  vkhistory::QuestionMemory& memory = vkhistory::question_entry(h.memory, number, *hash);
+  const vkhistory::MemoryState row = vkhistory::review(memory.state, day, right);
 
   const vkhistory::Attempt attempt{h.bank, number, *hash, marks, answer, now};
-  if (auto error = h.store->record_attempt(attempt, row)) {
-    give_up(*error);
-    return;
-  }
-  vkhistory::LatestResult& latest = h.latest[key];
+  h.recorder.record(*h.store, attempt, row);  // never waits on another program's lock
+  vkhistory::LatestResult& latest = vkhistory::question_entry(h.latest, number, *hash);
   latest = {number, *hash, right, now, latest.attempts + 1};
-  auto [entry, fresh] = h.memory.try_emplace(key, vkhistory::MemoryEntry{number, *hash, row, day});
-  if (!fresh) entry->second.memory = row;
+  memory.state = row;
+  if (!memory.first_day) memory.first_day = day;
 }
 
 std::optional<bool> latest_right(int16_t number, uint64_t record_hash) {
   if (!ensure_open()) return std::nullopt;
-  const History& h = history();
-  const auto it = h.latest.find({number, record_hash});
-  if (it == h.latest.end()) return std::nullopt;
-  return it->second.right;
+  const auto* latest = vkhistory::find_question_entry(history().latest, number, record_hash);
+  if (latest == nullptr) return std::nullopt;
+  return latest->right;
 }
 
-std::optional<KnownMemory> known_memory(int16_t number, uint64_t record_hash) {
-  if (!ensure_open()) return std::nullopt;
-  const History& h = history();
-  const auto it = h.memory.find({number, record_hash});
-  if (it == h.memory.end()) return std::nullopt;
-  const auto& m = it->second;
-  return KnownMemory{m.memory, m.first_day};
+vkhistory::QuestionMemory known_memory(int16_t number, uint64_t record_hash) {
+  if (ensure_open()) {
+    if (const auto* known = vkhistory::find_question_entry(history().memory, number, record_hash))
+      return *known;
+  }
+  return {number, record_hash, std::nullopt, std::nullopt};
 }
 
 vkhistory::HistoryStore* writable_history() {
@@ -170,38 +163,31 @@ void record_exam_grades(const vkhistory::ExamRecord& exam) {
   History& h = history();
   const int64_t now = history_now();
   const int32_t day = vkhistory::local_day(static_cast<std::time_t>(now));
+  // Worked out on a copy, taken over once the store has them all.
+  std::vector<vkhistory::QuestionMemory> memory = h.memory;
   std::vector<vkhistory::ExamGrade> grades;
-  // A question drawn twice cannot happen, but the same content in two places
-  // moves its memory on from the state the first left.
-  std::map<Key, vkhistory::MemoryState> states;
   for (const vkhistory::ExamItem& item : exam.items) {
-    const Key key{item.number, item.record_hash};
-    std::optional<vkhistory::MemoryState> before;
-    if (auto it = states.find(key); it != states.end()) {
-      before = it->second;
-    } else if (auto known = h.memory.find(key); known != h.memory.end()) {
-      before = known->second.memory;
-    }
-    const bool right = item.right();
-    const vkhistory::MemoryState after = vkhistory::review(before, day, right);
-    states[key] = after;
+    vkhistory::QuestionMemory& known =
+        vkhistory::question_entry(memory, item.number, item.record_hash);
+    const vkhistory::MemoryState after = vkhistory::review(known.state, day, item.right());
+    known.state = after;
+    if (!known.first_day) known.first_day = day;
     const vkhistory::Attempt attempt{h.bank,           item.number,
                                      item.record_hash, item.given.value_or(vkhistory::Marks{}),
                                      item.answer,      now};
     grades.push_back({attempt, after});
   }
-  if (auto error = vkhistory::finish_exam(*store, exam.id, now, exam.time_used_ms, grades)) {
-    give_up(*error);
+  if (auto finished = vkhistory::finish_exam(*store, exam.id, now, exam.time_used_ms, grades);
+      !finished) {
+    give_up(finished.error());
     return;
   }
+  h.memory = std::move(memory);
   for (const vkhistory::ExamGrade& g : grades) {
-    const Key key{g.attempt.number, g.attempt.record_hash};
-    vkhistory::LatestResult& latest = h.latest[key];
-    latest = {key.first, key.second, vkhistory::is_right(g.attempt.marks, g.attempt.answer), now,
+    const auto& a = g.attempt;
+    vkhistory::LatestResult& latest = vkhistory::question_entry(h.latest, a.number, a.record_hash);
+    latest = {a.number, a.record_hash, vkhistory::is_right(a.marks, a.answer), now,
               latest.attempts + 1};
-    auto [entry, fresh] =
-        h.memory.try_emplace(key, vkhistory::MemoryEntry{key.first, key.second, g.memory, day});
-    if (!fresh) entry->second.memory = g.memory;
   }
 }
 
@@ -214,7 +200,11 @@ const std::optional<std::string>& study_history_failure() {
 }
 
 void report_study_history(std::FILE* out) {
-  if (const auto& why = history().failure) {
+  History& h = history();
+  if (h.store && h.writable) {
+    if (auto finished = h.recorder.finish(*h.store); !finished) give_up(finished.error());
+  }
+  if (const auto& why = h.failure) {
     std::fprintf(out, "vekstudy: study history not kept: %s\n", why->c_str());
   }
 }

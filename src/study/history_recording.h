@@ -32,12 +32,9 @@ void record_grade(int16_t number, const vkhistory::Marks& marks, int16_t answer)
 // never graded so (or there is no history).
 std::optional<bool> latest_right(int16_t number, uint64_t record_hash);
 
-// The question's memory state for this content and the day of its first grade.
-struct KnownMemory {
-  vkhistory::MemoryState state;
-  int32_t first_day;
-};
-std::optional<KnownMemory> known_memory(int16_t number, uint64_t record_hash);
+// The question's memory state for this content and the day of its first
+// grade; neither when it was never graded so (or there is no history).
+vkhistory::QuestionMemory known_memory(int16_t number, uint64_t record_hash);
 
 // The store this run writes, opened on first use; nullptr when grades are not
 // recorded or it cannot be opened (the failure is then kept for the report).

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "bank/globals.h"
@@ -61,12 +62,7 @@ std::vector<int16_t> due_list(int16_t subject, const BankScan& scan) {
   for (int16_t n = 1; n <= kHighestQuestion; ++n) {
     const ScannedQuestion& q = scan[static_cast<std::size_t>(n)];
     if (!q.present || q.subject != subject) continue;
-    vkhistory::QuestionMemory memory{n, std::nullopt, std::nullopt};
-    if (const auto known = known_memory(n, q.hash)) {
-      memory.state = known->state;
-      memory.first_graded_day = known->first_day;
-    }
-    questions.push_back(memory);
+    questions.push_back(known_memory(n, q.hash));
   }
   const StudyModes& o = modes().options;
   return vkhistory::due_order(questions, history_today(), o.retention, o.new_limit);
@@ -148,6 +144,23 @@ std::string study_mode_description() {
   if (o.review) return "missed questions only";
   if (o.shuffle) return "all questions, shuffled";
   return "";
+}
+
+std::string title_with_study_modes(std::string_view title) {
+  const StudyModes& o = modes().options;
+  std::string words;
+  for (const auto& [on, word] :
+       {std::pair{o.review, "review"}, std::pair{o.shuffle, "shuffle"}, std::pair{o.due, "due"}}) {
+    if (!on) continue;
+    words += words.empty() ? "" : ", ";
+    words += word;
+  }
+  std::string out(title);
+  if (words.empty()) return out;
+  // The title's closing blank stays last.
+  const bool blank_last = !out.empty() && out.back() == ' ';
+  if (blank_last) out.pop_back();
+  return out + " - " + words + (blank_last ? " " : "");
 }
 
 void step_in_study_mode(bool forward, VCWIN control) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "history/fsrs.h"
 #include "history/schedule.h"
@@ -31,6 +32,11 @@ bool study_mode_on();
 
 // What the help box says of the mode on; empty without one.
 std::string study_mode_description();
+
+// A window title that names the modes on by their options' words, so the
+// screen always says which are on: " VEK Study Guide " becomes
+// " VEK Study Guide - review, shuffle "; without a mode it is left as it is.
+std::string title_with_study_modes(std::string_view title);
 
 // NEXT> (forward) or <PREV in a mode, called where the search would run: the
 // search message line tells as a search does, then the landing question's

@@ -22,8 +22,8 @@ struct Event {
     WheelUp,      // the wheel turned one notch away from the user
     WheelDown,    // the wheel turned one notch towards the user
     Redraw,       // the screen must be drawn whole again (resize, resume)
-    Terminate,    // SIGINT, SIGTERM or SIGHUP: end the run cleanly
-    Deadline,     // the deadline given to the wait passed without input
+    Terminate,  // SIGINT, SIGTERM, SIGHUP or a way out behind the size notice: end the run cleanly
+    Deadline,   // the deadline given to the wait passed without input
   };
   Type type = Type::Key;
   int key = 0;

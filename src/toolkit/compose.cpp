@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/backend.h"
+#include "toolkit/focus_cursor.h"
 #include "toolkit/scroll_bar.h"
 #include "toolkit/toolkit_state.h"
 
@@ -67,20 +68,6 @@ void draw_shadow(const Window& w, Frame& f) {
     shade(f, r, w.right + 2);
   }
   for (int c = w.left + 2; c <= w.right; ++c) shade(f, w.bottom + 1, c);
-}
-
-void place_cursor(Frame& f) {
-  const Toolkit& t = toolkit();
-  f.cursor_visible = false;
-  const Window* w = t.current;
-  if (w == nullptr || !(w->flags & VCW_CURSOR) || w->focused() == nullptr) return;
-  const auto cell = w->focused()->cursor();
-  if (!cell) return;
-  const int r = cell->first - w->port_row, c = cell->second - w->port_col;
-  if (r < 0 || r >= w->inner_rows() || c < 0 || c >= w->inner_cols()) return;
-  f.cursor_row = w->inner_top() + r;
-  f.cursor_col = w->inner_left() + c;
-  f.cursor_visible = true;
 }
 
 }  // namespace

@@ -108,6 +108,11 @@ std::string screen_text(int row, int col, int len) {
   return out;
 }
 
+ScreenCursor screen_cursor() {
+  const Frame& f = composed_frame();
+  return {f.cursor_row, f.cursor_col, f.cursor_visible};
+}
+
 std::string screen_text(int row) {
   return screen_text(row, 0, kScreenCols);
 }

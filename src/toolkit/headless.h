@@ -63,4 +63,13 @@ Cell screen_cell(int row, int col);
 std::string screen_text(int row);
 std::string screen_text(int row, int col, int len);
 
+// Where the terminal's cursor stands after the next present: a screen cell
+// (row -1: nowhere in particular), and whether it shows.
+struct ScreenCursor {
+  int row = -1, col = -1;
+  bool visible = false;
+  bool operator==(const ScreenCursor&) const = default;
+};
+ScreenCursor screen_cursor();
+
 }  // namespace vk

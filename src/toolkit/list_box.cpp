@@ -42,6 +42,15 @@ void ListBox::move_highlight(int to) {
   if (highlight_ >= top_ + rows_) scroll_to(highlight_ - rows_ + 1);
 }
 
+std::pair<int, int> ListBox::focus_cell() const {
+  const int r0 = row + (frame_ ? 1 : 0), c0 = col + (frame_ ? 1 : 0);
+  if (items_.empty() || highlight_ < top_ || highlight_ >= top_ + rows_) return {r0, c0};
+  const std::string& item = items_[static_cast<size_t>(highlight_)];
+  const auto first = item.find_first_not_of(' ');
+  const int offset = first == std::string::npos ? 0 : static_cast<int>(first);
+  return {r0 + highlight_ - top_, c0 + std::min(offset, std::max(item_width_ - 1, 0))};
+}
+
 void ListBox::draw() {
   const bool disabled = (flags & VCO_DISABLED) != 0;
   const int r0 = row + (frame_ ? 1 : 0), c0 = col + (frame_ ? 1 : 0);

@@ -18,6 +18,8 @@ class ListBox final : public Object {
           const Border* frame);
 
   int width() const override { return item_width_ + (frame_ ? 2 : 0); }
+  // The highlighted item's first non-blank character, while it is in view.
+  std::pair<int, int> focus_cell() const override;
   int height() const override { return rows_ + (frame_ ? 2 : 0); }
   void draw() override;
   bool key(int code) override;

@@ -66,6 +66,10 @@ class Object : public Target {
   }
   // The text cursor's interior cell while focused, for windows with flag 2.
   virtual std::optional<std::pair<int, int>> cursor() const { return std::nullopt; }
+  // The buffer cell that says what the object is, where the (hidden) cursor
+  // stands while it has the focus so that a screen reader reads it: the
+  // typing place where there is one, else the top-left cell.
+  virtual std::pair<int, int> focus_cell() const { return cursor().value_or(std::pair{row, col}); }
 };
 
 }  // namespace vk

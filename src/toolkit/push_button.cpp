@@ -12,6 +12,11 @@ PushButton::PushButton(Window* window, int row_, int col_, std::string label, ui
   id = 11;
 }
 
+std::pair<int, int> PushButton::focus_cell() const {
+  const auto first = label_.find_first_not_of(' ');
+  return {row, col + (first == std::string::npos ? 0 : static_cast<int>(first))};
+}
+
 void PushButton::draw() {
   win->put_text(row, col, label_, state_attr());
 }

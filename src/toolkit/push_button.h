@@ -13,6 +13,7 @@ class PushButton final : public Object {
              const ColorScheme* scheme);
 
   int width() const override { return static_cast<int>(label_.size()); }
+  std::pair<int, int> focus_cell() const override;  // the label's first non-blank
   void draw() override;
   bool key(int code) override;
   void mouse(int msg, int r, int c) override;

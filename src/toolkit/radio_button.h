@@ -20,6 +20,7 @@ class RadioButton final : public Object {
   void mouse(int msg, int r, int c) override;
   void activate() override;
   bool empty() const override;  // no button of its group is marked
+  std::pair<int, int> focus_cell() const override { return {row, col + 1}; }  // the mark
 
  private:
   std::vector<RadioButton*> group() const;  // the radio buttons of its group, itself included

@@ -48,8 +48,9 @@ struct Toolkit {
   bool update_wanted = false;
   std::string start_error;  // why vcStart failed
 
-  Target* capture = nullptr;   // where drags go after a press
-  Window* bar_drag = nullptr;  // window whose scroll-bar slider is dragged
+  Target* capture = nullptr;     // where drags go after a press
+  Window* text_focus = nullptr;  // whose text the cursor stands on, whatever is current
+  Window* bar_drag = nullptr;    // window whose scroll-bar slider is dragged
 
   // These outlive a reset: the back end is installed before vcStart, the key
   // table is the program's to change, and the mode is the back end's answer.

@@ -24,6 +24,9 @@ int vcUrgentMsg(std::string_view text) {
   if (box == nullptr) return -1;
   const int text_col = (inner_cols - static_cast<int>(text.size())) / 2;
   vcWinAtSay(box, 1, text_col, text);
+  // A screen reader reads the message, not the button under it.
+  if (const auto first = text.find_first_not_of(' '); first != std::string_view::npos)
+    vcSetFocusCell(box, 1, text_col + static_cast<int>(first));
   const int ok_row = 3, ok_col = (inner_cols - static_cast<int>(kOk.size())) / 2;
   vcPushBtnX(box, ok_row, ok_col, kOk, nullptr, VCO_GROUP | VCO_ON_RELEASE, nullptr, "", "",
              nullptr);

@@ -193,6 +193,20 @@ using VcDeadlineHandler = int (*)(bool in_key_wait);
 void vcSetDeadline(int milliseconds, VcDeadlineHandler handler);
 void vcClearDeadline();
 
+// --- the cursor a screen reader follows -------------------------------------
+// After every frame the terminal's cursor (hidden unless a window has flag 2)
+// stands on what has the focus: the focused object's focus cell, or, in a
+// window with no focused object, the first character of its text in view.
+// While WIN is current the cursor stands on this cell of its buffer instead,
+// ahead of its focused object: a box's text above its buttons. A row below 0
+// forgets the cell.
+void vcSetFocusCell(VCWIN win, int row, int col);
+// While a window is named here the cursor stands on its text (its focus cell,
+// else its first text) whichever window is current: for a key wait about a
+// window that does not have the focus. Returns the window named before;
+// nullptr names none. Closing the window forgets it.
+VCWIN vcSetTextFocus(VCWIN win);
+
 // The help key (F1) calls this with the focused object's help topic.
 using VcHelpHandler = int (*)(std::string_view topic, VCOBJ focused);
 void vcSetHelpHandler(VcHelpHandler handler);

@@ -70,6 +70,15 @@ void Window::move_port(int rows, int cols) {
   changed();
 }
 
+std::optional<std::pair<int, int>> Window::first_text() const {
+  for (int r = port_row; r < std::min(port_row + inner_rows(), buf_rows); ++r)
+    for (int c = port_col; c < std::min(port_col + inner_cols(), buf_cols); ++c) {
+      const uint8_t ch = buffer[static_cast<size_t>(r) * buf_cols + c].ch;
+      if (ch != ' ' && ch != 0 && ch != 0xFF) return std::pair{r, c};
+    }
+  return std::nullopt;
+}
+
 void Window::changed() {
   toolkit().dirty = true;
 }

@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "toolkit/cell.h"
@@ -58,6 +60,12 @@ class Window : public Target {
   std::vector<Cell> off_snapshot;  // the outer box's cells as shown when it went off
 
   Form form;
+
+  // Where the (hidden) cursor stands while the window is current, ahead of
+  // its focused object: a box's text above its buttons. Buffer cell.
+  std::optional<std::pair<int, int>> focus_cell;
+  // The first character of the text in view (row by row), in buffer cells.
+  std::optional<std::pair<int, int>> first_text() const;
 
   uint8_t text_attr() const { return scheme->attr(5); }
 

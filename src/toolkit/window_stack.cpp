@@ -67,6 +67,7 @@ int close_window(Window* w) {
   t.windows.erase(t.windows.begin() + z);
   if (t.capture != nullptr && (t.capture == w || t.capture->window() == w)) t.capture = nullptr;
   if (t.bar_drag == w) t.bar_drag = nullptr;
+  if (t.text_focus == w) t.text_focus = nullptr;
   if (t.status == w) t.status = nullptr;
   t.dirty = true;
   if (t.current == w || t.current == nullptr) {

@@ -11,7 +11,8 @@
 #
 # Rows and columns are 0-based screen cells, as everywhere in the project.
 # A failed check prints the screen and ends the script with status 1. Without
-# tmux the script prints SKIP and ends with status 0.
+# tmux the script prints SKIP and ends with status 77, which CTest counts as
+# skipped (a pass would hide that nothing ran).
 
 E2E_SOCKET="vek$$"
 E2E_TARGET="e2e:0.0"
@@ -20,7 +21,7 @@ E2E_STATUS_FILE=""
 
 if ! command -v tmux >/dev/null 2>&1; then
   echo "SKIP: tmux is not installed"
-  exit 0
+  exit 77
 fi
 
 : "${VEK_BUILD:?VEK_BUILD must name the build directory}"
@@ -121,11 +122,11 @@ e2e_click() {
   e2e_mouse release "$1" "$2"
 }
 
-# e2e_cell NAME: "ROW COL" of a control, from the list the unit tests use.
+# e2e_cell NAME: "ROW COL" of a control, from the list the unit tests and vekshot use.
 e2e_cell() {
   local cell
   cell="$(sed -nE "s/^CONTROL_CELL\($1, *([0-9]+), *([0-9]+)\).*/\1 \2/p" \
-    "$VEK_SOURCE/tests/unit/support/control_cells.def")"
+    "$VEK_SOURCE/tools/script/control_cells.def")"
   [ -n "$cell" ] || e2e_fail "e2e_cell: no control $1"
   echo "$cell"
 }
@@ -148,15 +149,25 @@ e2e_row() { e2e_screen | sed -n "$(($1 + 1))p"; }
 # A tmux format of the pane, e.g. e2e_pane '#{cursor_flag}'.
 e2e_pane() { e2e_tmux display-message -p -t "$E2E_TARGET" "$1"; }
 
-# e2e_wait_for TEXT [SECONDS=5]: until the screen shows TEXT (fixed string).
-e2e_wait_for() {
-  local text="$1" limit="${2:-5}" i
+# e2e_wait_until SECONDS WHAT COMMAND [ARGS...]: until COMMAND succeeds,
+# polled every 20 ms; after SECONDS the test fails, saying it waited for WHAT.
+# Every wait in a script goes through here: a wait for a screen or a state,
+# never a fixed sleep, so a slow machine takes longer but does not fail.
+e2e_wait_until() {
+  local limit="$1" what="$2" i
+  shift 2
   for ((i = 0; i < limit * 50; i++)); do
-    e2e_screen | grep -qF -- "$text" && return 0
+    "$@" && return 0
     sleep 0.02
   done
-  e2e_fail "timed out waiting for '$text'"
+  e2e_fail "timed out after ${limit}s waiting for $what"
 }
+
+# True while the screen shows TEXT (fixed string).
+e2e_shows() { e2e_screen | grep -qF -- "$1"; }
+
+# e2e_wait_for TEXT [SECONDS=5]: until the screen shows TEXT.
+e2e_wait_for() { e2e_wait_until "${2:-5}" "'$1'" e2e_shows "$1"; }
 
 # e2e_settle: until the screen has stopped changing (two reads 0.1 s apart
 # agree), so that a frame the program is still writing is not read half-done.
@@ -173,14 +184,10 @@ e2e_settle() {
 }
 
 # e2e_wait_gone TEXT [SECONDS=5]: until the screen no longer shows TEXT.
-e2e_wait_gone() {
-  local text="$1" limit="${2:-5}" i
-  for ((i = 0; i < limit * 50; i++)); do
-    e2e_screen | grep -qF -- "$text" || return 0
-    sleep 0.02
-  done
-  e2e_fail "timed out waiting for '$text' to go"
-}
+e2e_wait_gone() { e2e_wait_until "${2:-5}" "'$1' to go" e2e_not e2e_shows "$1"; }
+
+# True when COMMAND fails.
+e2e_not() { ! "$@"; }
 
 e2e_assert_contains() {
   e2e_screen | grep -qF -- "$1" || e2e_fail "${2:-screen does not show '$1'}"
@@ -205,14 +212,7 @@ e2e_exited() { [[ -s "$E2E_STATUS_FILE" ]]; }
 e2e_alive() { ! e2e_exited && [[ -n "$(e2e_pid)" ]]; }
 
 # e2e_wait_exited [SECONDS=5]: until the program has ended.
-e2e_wait_exited() {
-  local limit="${1:-5}" i
-  for ((i = 0; i < limit * 50; i++)); do
-    e2e_exited && return 0
-    sleep 0.02
-  done
-  e2e_fail "program still running after ${limit}s"
-}
+e2e_wait_exited() { e2e_wait_until "${1:-5}" "the program to end" e2e_exited; }
 
 # Exit status of the ended program (128 + N after signal N).
 e2e_exit_status() { cat "$E2E_STATUS_FILE"; }

@@ -8,6 +8,7 @@ source "$(dirname "$0")/lib.sh"
 dir="$(e2e_sample_dir)"
 
 page_number() { e2e_row 14 | sed -nE 's/.*Question +([0-9]+).*/\1/p'; }
+page_is_not() { [[ "$(page_number)" != "$1" ]]; }
 
 # Grades the question on display with a wrong choice and comes back to it.
 grade_wrongly() {
@@ -32,10 +33,7 @@ next_question() {
   before="$(page_number)"
   e2e_click_on kNext
   e2e_wait_for "found!"
-  for ((i = 0; i < 100; i++)); do
-    [[ "$(page_number)" != "$before" ]] && break
-    sleep 0.02
-  done
+  e2e_wait_until 5 "a question other than $before" page_is_not "$before"
   e2e_settle
   page_number
 }

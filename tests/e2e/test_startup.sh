@@ -35,7 +35,8 @@ count_row="$(sed -n 8p <<<"$ansi")"
 e2e_assert_colours 7 "This section contains " 96 44
 grep -Eq $'\e\\[93m *[0-9]+' <<<"$count_row" || e2e_fail "section count is not yellow on blue"
 
-# Idle: no CPU time and no wake-ups while nobody types.
+# Idle: no CPU time and no wake-ups while nobody types. The two seconds are
+# the span measured, not a wait for anything.
 pid="$(e2e_pid)"
 [[ -n "$pid" ]] || e2e_fail "no program running"
 idle_sample() { echo "$(awk '{print $14 + $15}' "/proc/$pid/stat") $(grep -h ctxt_switches "/proc/$pid/status" | awk '{s += $2} END {print s}')"; }

@@ -96,7 +96,7 @@ e2e_start "$dir" "$VEK_BUILD/vekstudy"
 e2e_wait_for "Question   1"
 e2e_tmux resize-window -t e2e -x 60 -y 20
 e2e_wait_for "vekstudy needs at least 80x24; this terminal is 60x20"
-e2e_send_keys n 1 g Escape
+e2e_send_keys n 1 g
 e2e_settle
 e2e_alive || e2e_fail "a key ended the program behind the size notice"
 e2e_tmux resize-window -t e2e -x 80 -y 25

@@ -120,8 +120,8 @@ e2e_wait_exited
 e2e_assert_restored
 
 # --- Ctrl-Z under a shell with job control -----------------------------------
-e2e_start "$dir" bash --norc --noprofile -i
-sleep 0.3
+e2e_start -e "PS1=demo-shell\$ " "$dir" bash --norc --noprofile -i
+e2e_wait_for 'demo-shell$'
 e2e_send_text "$demo"
 e2e_send_keys Enter
 e2e_wait_for "Press me"

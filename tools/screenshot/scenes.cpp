@@ -10,7 +10,7 @@
 #include "record/bank_format.h"
 #include "screens/control_window.h"
 #include "screens/program.h"
-#include "support/control_cells.h"
+#include "script/control_cells.h"
 #include "toolkit/headless.h"
 #include "toolkit/vc.h"
 
@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 namespace vekshot {
 namespace {
 
-using vktest::ScreenCell;
+using vkscript::ScreenCell;
 
 // The right answer of question 1, read straight from the bank (0 when the
 // bank holds no whole record 1).
@@ -88,19 +88,21 @@ std::vector<Frame> shoot_frames(std::string_view scene, const fs::path& bank) {
     in.then(photo());
   } else if (scene == "wrong") {
     const int wrong = answer == 1 ? 2 : 1;
-    const ScreenCell choice = vktest::kChoice[wrong];
-    in.click(choice.row, choice.col).click(vktest::kGrade.row, vktest::kGrade.col).then(photo());
+    const ScreenCell choice = vkscript::kChoice[wrong];
+    in.click(choice.row, choice.col)
+        .click(vkscript::kGrade.row, vkscript::kGrade.col)
+        .then(photo());
     in.key(' ').key(' ');  // the explanation, then the page again
   } else if (scene == "info") {
-    in.click(vktest::kAuthorInfo.row, vktest::kAuthorInfo.col).then(photo()).key(0x1B);
+    in.click(vkscript::kAuthorInfo.row, vkscript::kAuthorInfo.col).then(photo()).key(0x1B);
   } else if (scene == "editor") {
-    in.click(vktest::kEditData.row, vktest::kEditData.col).then(photo());
+    in.click(vkscript::kEditData.row, vkscript::kEditData.col).then(photo());
   } else if (scene == "round") {
     // The second subject, picked in the list, and its first question.
     in.then(photo(1.2))
         .key(vckey.down)
         .then(photo())
-        .click(vktest::kNext.row, vktest::kNext.col)
+        .click(vkscript::kNext.row, vkscript::kNext.col)
         .then(photo(1.2));
     // What comes next depends on the question NEXT> landed on, the program's
     // current record.
@@ -108,12 +110,12 @@ std::vector<Frame> shoot_frames(std::string_view scene, const fs::path& bank) {
       const int right = Question.answer;
       if (right < 1 || right > 4) return;  // no right choice to show: the round stops short
       const int wrong = right == 1 ? 2 : 1;
-      in.click(vktest::kChoice[wrong].row, vktest::kChoice[wrong].col).then(photo());
-      in.click(vktest::kGrade.row, vktest::kGrade.col)
+      in.click(vkscript::kChoice[wrong].row, vkscript::kChoice[wrong].col).then(photo());
+      in.click(vkscript::kGrade.row, vkscript::kGrade.col)
           .then(photo(1.2));         // the correction and the prompt
       in.key(' ').then(photo(1.5));  // the explanation
-      in.key(' ').click(vktest::kChoice[right].row, vktest::kChoice[right].col).then(photo());
-      in.click(vktest::kGrade.row, vktest::kGrade.col)
+      in.key(' ').click(vkscript::kChoice[right].row, vkscript::kChoice[right].col).then(photo());
+      in.click(vkscript::kGrade.row, vkscript::kGrade.col)
           .then(photo(1.5))
           .key(' ');  // the praise, 1 of 2
     });

@@ -18,11 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::function<void(const fs::path&)>& before_final_step() {
-  static std::function<void(const fs::path&)> hook;
-  return hook;
-}
-
 std::string describe(const std::string& name, const char* what) {
   return name + ": " + what + ": " + std::strerror(errno);
 }
@@ -245,7 +240,7 @@ std::string read_text_file(const fs::path& file) {
 }
 
 void write_file_atomically(const fs::path& target, std::string_view bytes, bool overwrite,
-                           const std::function<void()>& before_rename) {
+                           const std::function<void(const fs::path& temp)>& before_rename) {
   const std::string name = target.string();
   const Destination destination = destination_of(target);
   if (destination.existing && !overwrite)
@@ -253,14 +248,29 @@ void write_file_atomically(const fs::path& target, std::string_view bytes, bool 
   TempFile temp(destination, name);
   if (destination.existing) temp.keep_owner_and_mode_of(*destination.existing);
   temp.write_all(bytes);
-  if (before_rename) before_rename();
-  if (before_final_step()) before_final_step()(temp.path());
+  if (before_rename) before_rename(temp.path());
   temp.move_to(destination.path, overwrite);
   sync_directory_of(destination.path);
 }
 
-void set_before_final_step(std::function<void(const fs::path& temp)> hook) {
-  before_final_step() = std::move(hook);
+void refuse_writing_over_input(const fs::path& input, const fs::path& output) {
+  const auto identity = [](const fs::path& file, int standard) -> std::optional<struct stat> {
+    struct stat st {};
+    const int rc = file == "-" ? ::fstat(standard, &st) : ::stat(file.c_str(), &st);
+    if (rc != 0) return std::nullopt;  // a missing output is no input; errors come later
+    return st;
+  };
+  const auto in = identity(input, STDIN_FILENO);
+  const auto out = identity(output, STDOUT_FILENO);
+  // Only a regular file holds what a command reads; a terminal or /dev/null
+  // on both sides is no input to keep.
+  if (!in || !out || !S_ISREG(in->st_mode) || in->st_dev != out->st_dev ||
+      in->st_ino != out->st_ino)
+    return;
+  const std::string in_name = input == "-" ? "<stdin>" : input.string();
+  const std::string out_name = output == "-" ? "<stdout>" : output.string();
+  throw Failure(out_name + ": is the same file as the input " + in_name +
+                "; an input is never written over, --force or not");
 }
 
 }  // namespace vekbank

@@ -26,6 +26,13 @@ void print_message(const std::string& text) {
   print_line("vekbank: " + text);
 }
 
+// What went to standard output, flushed: a full disk or a closed pipe fails
+// the command instead of passing for success.
+void finish_standard_output() {
+  std::cout << std::flush;
+  if (!std::cout) throw Failure("cannot write standard output");
+}
+
 constexpr const char* kDescription =
     "vekbank: the vekstudy question bank as a YAML, GIFT, Aiken or CSV document and\n"
     "back; checks and counts.";
@@ -112,10 +119,6 @@ std::optional<Format> given_format(const Options& o) {
   return format_named(o.format);
 }
 
-std::string_view bytes_of(const Bank& bank) {
-  return {reinterpret_cast<const char*>(bank.data()), bank.size()};
-}
-
 void add_format_option(CLI::App& command, Options& o, const char* what) {
   command.add_option("--format", o.format, what)
       ->type_name("FORMAT")
@@ -177,39 +180,42 @@ PlacementOptions placement(const Options& o) {
 }
 
 int run_export(const Options& o) {
+  const std::string target = o.output.empty() ? "-" : o.output;
+  refuse_writing_over_input(o.bank, target);
   const Bank bank = read_bank(o.bank);
   require_whole_bank(bank, o.bank, o.force);
-  const std::string target = o.output.empty() ? "-" : o.output;
   const WriteResult result = write_bank_as(bank, choose_format(target, given_format(o)));
   print_warnings(result.warnings);
   if (target != "-") {
     write_file_atomically(target, result.document, true);
   } else {
-    std::cout << result.document << std::flush;
-    if (!std::cout) throw Failure("cannot write standard output");
+    std::cout << result.document;
+    finish_standard_output();
   }
   return 0;
 }
 
 int run_import(const Options& o) {
+  refuse_writing_over_input(o.file, o.output);
   const Format format = choose_format(o.file, given_format(o));
   if (format == Format::yaml) {
     // A YAML document is a whole bank: every entry gives its number and subject.
     const Bank bank = import_document(read_text_file(o.file), o.file == "-" ? "<stdin>" : o.file);
-    write_file_atomically(o.output, bytes_of(bank), o.force);
+    write_bank_file(o.output, bank, o.force);
     return 0;
   }
   const ReadResult read = read_file_questions(o, format);
   Bank bank(static_cast<std::size_t>(kBankRecords) * kRecordSize, 0);
   place_questions(read.questions, o.file == "-" ? "<stdin>" : o.file, placement(o), bank);
-  write_file_atomically(o.output, bytes_of(bank), o.force);
+  write_bank_file(o.output, bank, o.force);
   summarise(o, "imported", read);
   return 0;
 }
 
 int run_add(const Options& o) {
+  refuse_writing_over_input(o.file, o.bank);
   const Format format = choose_format(o.file, given_format(o));
-  const BankOnDisk old = read_bank_for_update(o.bank);
+  const BankOnDisk old = read_bank_for_update(o.bank, o.force);
   require_whole_bank(old.bytes, o.bank, o.force);
   const ReadResult read = read_file_questions(o, format);
   Bank bank = old.bytes;
@@ -225,8 +231,11 @@ int run_add(const Options& o) {
 
 int run_check(const Options& o) {
   const auto findings = check_bank(read_bank(o.bank));
-  for (const auto& finding : findings) std::cout << o.bank << ": " << finding << '\n';
-  if (findings.empty()) std::cout << o.bank << ": no faults found\n";
+  // The bank's name is outside input as much as its bytes.
+  for (const auto& finding : findings)
+    std::cout << escape_controls(o.bank + ": " + finding) << '\n';
+  if (findings.empty()) std::cout << escape_controls(o.bank + ": no faults found") << '\n';
+  finish_standard_output();
   return findings.empty() ? 0 : 1;
 }
 
@@ -234,6 +243,7 @@ int run_stats(const Options& o) {
   const Bank bank = read_bank(o.bank);
   require_whole_bank(bank, o.bank, o.force);
   std::cout << format_stats(count_questions(bank));
+  finish_standard_output();
   return 0;
 }
 
@@ -286,7 +296,7 @@ int run_command_line(int argc, char** argv) {
       ->required();
   add_reading_options(*add_command, o);
   add_command->add_flag("-f,--force", o.force,
-                        "replace questions at the file's numbers; go on over a short bank");
+                        "replace given numbers; allow a short or hard-linked bank");
 
   CLI::App* check_command = app.add_subcommand("check", "Report faults; status 0 if none");
   check_command->add_option("BANK", o.bank, "the bank to check")->required();
@@ -310,7 +320,13 @@ int run_command_line(int argc, char** argv) {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     // --help and --version end the parse too, with status 0.
-    if (e.get_exit_code() == 0) return app.exit(e, std::cout, std::cerr);
+    if (e.get_exit_code() == 0) {
+      app.exit(e, std::cout, std::cerr);
+      std::cout << std::flush;
+      if (std::cout) return 0;
+      print_message("cannot write standard output");
+      return 1;
+    }
     return usage_error(app, e);
   }
 
@@ -324,6 +340,7 @@ int run_command_line(int argc, char** argv) {
       std::cout << app.get_formatter()->make_help(&app, "vekbank", CLI::AppFormatMode::Normal);
     else
       std::cout << app.get_subcommand(o.topic)->help("vekbank");
+    finish_standard_output();
     return 0;
   } catch (const std::exception& e) {  // a vekbank::Failure or any other failure
     print_message(e.what());

@@ -14,13 +14,16 @@
 
 #include "record/bank_format.h"
 #include "record/record.h"
+#include "vekbank/messages.h"
 
 namespace vekbank {
 
-// A failure to report as "vekbank: <what>" with exit status 1.
+// A failure to report as "vekbank: <what>" with exit status 1. Its text is
+// escaped when it is made: it quotes documents, banks and arguments, and what()
+// must be whole (a NUL would end it) and safe for a terminal.
 class Failure : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit Failure(const std::string& what) : std::runtime_error(escape_controls(what)) {}
 };
 
 // The bytes of a bank file.
@@ -58,13 +61,16 @@ std::string read_text_file(const std::filesystem::path& file);
 // mode (and, for root, its owner) is kept. Without `overwrite` an existing
 // target is refused, also one that appears while the file is written. SIGINT,
 // SIGTERM and SIGHUP remove the temporary file before the process ends.
-// `before_rename` runs once the temporary file is complete; a throw from it
-// leaves the target alone.
-void write_file_atomically(const std::filesystem::path& target, std::string_view bytes,
-                           bool overwrite, const std::function<void()>& before_rename = {});
-// For tests: called with the temporary file, written in full, just before it
-// takes the target's place; an empty function clears it.
-void set_before_final_step(std::function<void(const std::filesystem::path& temp)> hook);
+// `before_rename` runs with the temporary file once it is complete, just
+// before it takes the target's place; a throw from it leaves the target alone.
+void write_file_atomically(
+    const std::filesystem::path& target, std::string_view bytes, bool overwrite,
+    const std::function<void(const std::filesystem::path& temp)>& before_rename = {});
+// A Failure when `output` is the very file `input` is (the same device and
+// inode, through any name or link; "-" is standard input or output): a
+// command never writes over what it reads, --force or not.
+void refuse_writing_over_input(const std::filesystem::path& input,
+                               const std::filesystem::path& output);
 
 // --- texts ----------------------------------------------------------------
 // Bank text (code page 437) as UTF-8: a line feed stays a line feed, every

@@ -44,6 +44,10 @@ constexpr int kLetterScan[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23,
 // Longer than any sequence worth reading: the rest is not a sequence.
 constexpr size_t kMaxParams = 16;
 
+// Larger than any terminal's rows or columns (curses keeps them in a short):
+// a report with a bigger number names no cell and is dropped.
+constexpr int kMaxReportNumber = 32767;
+
 }  // namespace
 
 std::optional<int> dos_key(int code, bool key_code) {
@@ -147,6 +151,7 @@ std::vector<int> KeyDecoder::finish_csi(int final_byte) {
       const char c = params_[i];
       if (c >= '0' && c <= '9' && n < 3) {
         fields[n] = fields[n] * 10 + (c - '0');
+        if (fields[n] > kMaxReportNumber) return {};  // dropped before it can overflow
         digits = true;
       } else if (c == ';' && digits && n < 2) {
         ++n;

@@ -36,7 +36,8 @@ struct RawMouse {
 // decoder byte by byte: Esc, '[', parameters, a final byte. Shift-Tab
 // (Esc [ Z) and mouse reports (X10: Esc [ M and three bytes; SGR:
 // Esc [ < b ; x ; y M or m) are decoded; any other sequence is dropped, so
-// its Esc is never taken for the Esc key.
+// its Esc is never taken for the Esc key, and so is an SGR report with a
+// number larger than any terminal has rows or columns.
 class KeyDecoder {
  public:
   // The keys that this input completes. A mouse report it completes is

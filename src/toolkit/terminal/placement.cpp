@@ -38,9 +38,16 @@ std::optional<ScreenCell> Placement::screen_cell(int terminal_row, int terminal_
   return ScreenCell{*row, col};
 }
 
-std::string size_notice(int rows, int cols) {
-  return "vekstudy needs at least " + std::to_string(kMinCols) + "x" + std::to_string(kMinRows) +
-         "; this terminal is " + std::to_string(cols) + "x" + std::to_string(rows);
+std::vector<std::string> size_notice(int rows, int cols) {
+  const std::string needed = std::to_string(kMinCols) + "x" + std::to_string(kMinRows);
+  const std::string there = std::to_string(cols) + "x" + std::to_string(rows);
+  std::string sizes = "vekstudy needs at least " + needed + "; this terminal is " + there;
+  if (static_cast<int>(sizes.size()) > cols) sizes = "vekstudy needs " + needed + ", has " + there;
+  return {sizes, "Press Esc or q to quit."};
+}
+
+bool ends_behind_size_notice(int key) {
+  return key == 0x1B || key == 'q' || key == 'Q';
 }
 
 }  // namespace vk::term

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vk::term {
 
@@ -37,7 +38,12 @@ struct Placement {
 
 Placement place(int rows, int cols);
 
-// The notice shown while the terminal is too small.
-std::string size_notice(int rows, int cols);
+// The notice shown while the terminal is too small, line by line, each
+// within `cols` where it can be: the size needed and the size there is, then
+// the way out.
+std::vector<std::string> size_notice(int rows, int cols);
+// True for the keys that end the program behind the notice (Esc, q): the
+// screen cannot be seen, so every other key is dropped.
+bool ends_behind_size_notice(int key);
 
 }  // namespace vk::term

@@ -206,17 +206,12 @@ void TerminalBackend::stop() {
 }
 
 void TerminalBackend::show_size_notice() {
-  const std::string notice = term::size_notice(LINES, COLS);
   erase();
   clearok(curscr, TRUE);  // after a resize curses' idea of the screen is not to be trusted
   attrset(A_NORMAL);
-  const auto split = notice.find("; ");
-  if (COLS >= static_cast<int>(notice.size()) || split == std::string::npos) {
-    mvaddnstr(0, 0, notice.c_str(), COLS);
-  } else {
-    mvaddnstr(0, 0, notice.substr(0, split + 1).c_str(), COLS);
-    if (LINES > 1) mvaddnstr(1, 0, notice.substr(split + 2).c_str(), COLS);
-  }
+  int row = 0;
+  for (const std::string& line : term::size_notice(LINES, COLS))
+    if (row < LINES) mvaddnstr(row++, 0, line.c_str(), COLS);
   curs_set(0);
   refresh();
   full_next_ = clear_next_ = true;
@@ -281,15 +276,12 @@ void TerminalBackend::show_cursor(const Frame& frame) {
   const bool inside = frame.cursor_row >= 0 && frame.cursor_row < kScreenRows &&
                       frame.cursor_col >= 0 && frame.cursor_col < kScreenCols;
   const auto row = inside ? place_.terminal_row(frame.cursor_row) : std::nullopt;
-  const bool visible = frame.cursor_visible && row;
-  // A hidden cursor is left wherever drawing ended: no move for nothing.
-  leaveok(stdscr, visible ? FALSE : TRUE);
-  if (visible) {
-    curs_set(1);
-    move(*row, place_.left + frame.cursor_col);
-  } else {
-    curs_set(0);
-  }
+  // Shown or hidden, the cursor goes to the focus, where a screen reader
+  // follows it; curses sends nothing when it is there already. Without a
+  // place (or on the row given up at 24 rows) it stays where drawing ended.
+  leaveok(stdscr, row ? FALSE : TRUE);
+  curs_set(frame.cursor_visible && row ? 1 : 0);
+  if (row) move(*row, place_.left + frame.cursor_col);
 }
 
 void TerminalBackend::present(const Frame& frame, bool force_full) {
@@ -374,6 +366,8 @@ void TerminalBackend::suspend() {
 }
 
 void TerminalBackend::feed_mouse(term::MouseReport report, int terminal_row, int terminal_col) {
+  // Past the terminal's edge: no cell the terminal could have reported.
+  if (terminal_row >= place_.rows || terminal_col >= place_.cols) return;
   // Through the placement; the margin is outside the screen and reaches nothing.
   const auto cell = place_.screen_cell(terminal_row, terminal_col);
   const int row = cell ? cell->row : -1, col = cell ? cell->col : -1;
@@ -399,9 +393,13 @@ void TerminalBackend::on_mouse() {
 void TerminalBackend::read_input() {
   bool first = true;
   // Behind the size notice the screen cannot be seen, so keys are dropped
-  // like the mouse: none acts on it blind.
+  // like the mouse: none acts on it blind. The notice's own ways out end the
+  // run as a normal end does.
   const auto push_key = [this](int key) {
-    if (place_.fits) pending_.push_back(Event{Event::Type::Key, key});
+    if (place_.fits)
+      pending_.push_back(Event{Event::Type::Key, key});
+    else if (term::ends_behind_size_notice(key))
+      terminated_ = true;
   };
   const auto flush_keys = [this, &push_key] {
     for (int key : keys_.flush()) push_key(key);
@@ -456,7 +454,7 @@ std::optional<Event> TerminalBackend::wait(std::optional<Deadline> deadline) {
     }
 
     read_input();
-    if (!pending_.empty()) continue;
+    if (!pending_.empty() || terminated_) continue;
     if (empty_reads_ >= kEmptyReadLimit) {
       terminated_ = true;  // input has ended (the terminal went away)
       continue;

@@ -19,6 +19,7 @@
 #include "support/bank_builder.h"
 #include "support/headless_fixture.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -201,10 +202,10 @@ TEST_F(BankFileTest, SavePastTheEndLengthensTheBankWithZeros) {
 }
 
 // A save that cannot reach the disk returns 0 as always but is recorded as failed.
-// Root ignores file modes, so besides a read-only file (skipped for root) the
-// cases are ones that fail for everyone: the bank being a directory, and the
-// bank naming a full device, which is no regular file. (A full file system
-// proper is SaveOnAFullDisk below.)
+// The cases: a read-only file (run as an unprivileged user, since root ignores
+// file modes), the bank being a directory, and the bank naming a full device,
+// which is no regular file. (A full file system proper is SaveOnAFullDisk
+// below.)
 TEST_F(BankFileTest, SaveThatCannotReachTheDiskIsRecordedFailed) {
   struct Case {
     const char* name;
@@ -213,7 +214,6 @@ TEST_F(BankFileTest, SaveThatCannotReachTheDiskIsRecordedFailed) {
   const Case cases[] = {
       {"read-only file",
        [] {
-         if (::geteuid() == 0) return false;
          vktest::write_bank(kBankFile, {numbered(1)});
          return ::chmod(kBankFile, 0444) == 0;
        }},
@@ -225,23 +225,25 @@ TEST_F(BankFileTest, SaveThatCannotReachTheDiskIsRecordedFailed) {
          return true;
        }},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::error_code ec;
-    fs::remove_all(kBankFile, ec);
-    if (!c.make()) continue;
-    const bool regular = fs::is_regular_file(fs::symlink_status(kBankFile));
-    const auto before = regular ? vktest::read_file(kBankFile) : std::vector<unsigned char>{};
-    std::memcpy(Question.Question_text, "lost", 4);
-    record = 1;
-    EXPECT_EQ(SaveData_B(), 0);
-    EXPECT_FALSE(last_save_succeeded());
-    EXPECT_EQ(fp, nullptr);
-    if (regular) {
-      EXPECT_EQ(vktest::read_file(kBankFile), before);
+  vktest::as_unprivileged_user(dir_.path(), [&] {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      std::error_code ec;
+      fs::remove_all(kBankFile, ec);
+      if (!c.make()) continue;
+      const bool regular = fs::is_regular_file(fs::symlink_status(kBankFile));
+      const auto before = regular ? vktest::read_file(kBankFile) : std::vector<unsigned char>{};
+      std::memcpy(Question.Question_text, "lost", 4);
+      record = 1;
+      EXPECT_EQ(SaveData_B(), 0);
+      EXPECT_FALSE(last_save_succeeded());
+      EXPECT_EQ(fp, nullptr);
+      if (regular) {
+        EXPECT_EQ(vktest::read_file(kBankFile), before);
+      }
+      ::chmod(kBankFile, 0644);
     }
-    ::chmod(kBankFile, 0644);
-  }
+  });
 }
 
 // A save on a file system that is full: the bank fills it to the last byte of

@@ -20,6 +20,7 @@
 #include "support/headless_fixture.h"
 #include "support/program_fixture.h"
 #include "support/toolkit_internals.h"
+#include "support/unprivileged.h"
 #include "toolkit/headless.h"
 #include "toolkit/vc.h"
 
@@ -397,7 +398,7 @@ struct FailedCase {
   const char* name;
   void (*prepare)(const std::filesystem::path& bank);
   const char* keys;               // typed into the question-number field
-  bool needs_file_modes = false;  // root writes read-only files: skipped for root
+  bool needs_file_modes = false;  // root writes read-only files: run as an unprivileged user
   bool needs_dev_full = false;    // skipped where there is no /dev/full
 };
 // Test names in listings show the case, not its bytes.
@@ -412,28 +413,32 @@ TEST_P(EditFormFailedSave, SaysTheQuestionWasNotSaved) {
   const auto bank_file = dir() / kBankFile;
   if (GetParam().needs_dev_full && !std::filesystem::exists("/dev/full"))
     GTEST_SKIP() << "no /dev/full";
-  if (GetParam().needs_file_modes && ::geteuid() == 0)
-    GTEST_SKIP() << "root writes read-only files";
-  GetParam().prepare(bank_file);
-  const auto status_before = std::filesystem::symlink_status(bank_file).type();
-  const bool regular = std::filesystem::is_regular_file(bank_file);
-  const auto before = regular ? file() : std::vector<unsigned char>{};
-  bool shown = false;
-  open_editor().type(GetParam().keys);
-  press(kSave).then([&] { shown = screen_shows(kNotSaved); });
-  input().key(vckey.retkey).then([] {
-    EXPECT_FALSE(screen_shows(kNotSaved));
-    EXPECT_EQ(vcCurrentWin()->id, kEditWindowId);
-    EXPECT_EQ(vktest::trimmed_row(24), " Enter the question number to save to");
-  });
-  press(kFinished);
-  run();
-  EXPECT_TRUE(shown);
-  EXPECT_EQ(std::filesystem::symlink_status(bank_file).type(), status_before)
-      << "the bank is never created or replaced";
-  if (regular) {
-    EXPECT_EQ(file(), before);
-  }
+  const auto body = [&] {
+    GetParam().prepare(bank_file);
+    const auto status_before = std::filesystem::symlink_status(bank_file).type();
+    const bool regular = std::filesystem::is_regular_file(bank_file);
+    const auto before = regular ? file() : std::vector<unsigned char>{};
+    bool shown = false;
+    open_editor().type(GetParam().keys);
+    press(kSave).then([&] { shown = screen_shows(kNotSaved); });
+    input().key(vckey.retkey).then([] {
+      EXPECT_FALSE(screen_shows(kNotSaved));
+      EXPECT_EQ(vcCurrentWin()->id, kEditWindowId);
+      EXPECT_EQ(vktest::trimmed_row(24), " Enter the question number to save to");
+    });
+    press(kFinished);
+    run();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(std::filesystem::symlink_status(bank_file).type(), status_before)
+        << "the bank is never created or replaced";
+    if (regular) {
+      EXPECT_EQ(file(), before);
+    }
+  };
+  if (GetParam().needs_file_modes)
+    vktest::as_unprivileged_user(dir(), body);
+  else
+    body();
 }
 
 INSTANTIATE_TEST_SUITE_P(

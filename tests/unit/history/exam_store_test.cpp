@@ -42,22 +42,22 @@ TEST_F(ExamStoreTest, AnswersAndFlagsAreKeptAsGivenAndTheExamIsResumed) {
   {
     HistoryStore store = open();
     ExamRecord exam = new_exam(1000);
-    ASSERT_EQ(begin_exam(store, kBank, exam), std::nullopt);
+    ASSERT_TRUE(begin_exam(store, kBank, exam).ok());
     EXPECT_GT(exam.id, 0);
     ExamItem answered = exam.items[0];
     answered.given = kSecond;
-    ASSERT_EQ(save_exam_item(store, exam.id, 0, answered, 5000), std::nullopt);
+    ASSERT_TRUE(save_exam_item(store, exam.id, 0, answered, 5000).ok());
     ExamItem flagged = exam.items[2];
     flagged.flagged = true;
-    ASSERT_EQ(save_exam_item(store, exam.id, 2, flagged, 7500), std::nullopt);
+    ASSERT_TRUE(save_exam_item(store, exam.id, 2, flagged, 7500).ok());
     // A changed answer replaces the first; taking it back leaves none.
     answered.given = Marks{true, false, false, false};
-    ASSERT_EQ(save_exam_item(store, exam.id, 0, answered, 8000), std::nullopt);
+    ASSERT_TRUE(save_exam_item(store, exam.id, 0, answered, 8000).ok());
     ExamItem taken_back = exam.items[1];
     taken_back.given = kSecond;
-    ASSERT_EQ(save_exam_item(store, exam.id, 1, taken_back, 8500), std::nullopt);
+    ASSERT_TRUE(save_exam_item(store, exam.id, 1, taken_back, 8500).ok());
     taken_back.given.reset();
-    ASSERT_EQ(save_exam_item(store, exam.id, 1, taken_back, 9000), std::nullopt);
+    ASSERT_TRUE(save_exam_item(store, exam.id, 1, taken_back, 9000).ok());
   }
   HistoryStore store = open();  // as after the program was ended
   auto found = latest_unfinished_exam(store, kBank);
@@ -84,8 +84,8 @@ TEST_F(ExamStoreTest, AnswersAndFlagsAreKeptAsGivenAndTheExamIsResumed) {
 TEST_F(ExamStoreTest, ANewExamKeepsTheUnfinishedOneAsAbandoned) {
   HistoryStore store = open();
   ExamRecord first = new_exam(1000), second = new_exam(2000);
-  ASSERT_EQ(begin_exam(store, kBank, first), std::nullopt);
-  ASSERT_EQ(begin_exam(store, kBank, second), std::nullopt);
+  ASSERT_TRUE(begin_exam(store, kBank, first).ok());
+  ASSERT_TRUE(begin_exam(store, kBank, second).ok());
   auto exams = recent_exams(store, kBank, 10);
   ASSERT_TRUE(exams) << exams.error();
   ASSERT_EQ(exams.value().size(), 2u);
@@ -98,15 +98,15 @@ TEST_F(ExamStoreTest, ANewExamKeepsTheUnfinishedOneAsAbandoned) {
 TEST_F(ExamStoreTest, TheEndRecordsEachQuestionsGradeOnceWithTheExam) {
   HistoryStore store = open();
   ExamRecord exam = new_exam(1000);
-  ASSERT_EQ(begin_exam(store, kBank, exam), std::nullopt);
+  ASSERT_TRUE(begin_exam(store, kBank, exam).ok());
   std::vector<ExamGrade> grades;
   for (const ExamItem& item : exam.items) {
     grades.push_back({Attempt{kBank, item.number, item.record_hash, Marks{}, item.answer, 3000},
                       MemoryState{5.0, 1.0, 20000}});
   }
-  ASSERT_EQ(finish_exam(store, exam.id, 3000, 60000, grades), std::nullopt);
+  ASSERT_TRUE(finish_exam(store, exam.id, 3000, 60000, grades).ok());
   // A second end (another run finishing the same exam) counts nothing more.
-  ASSERT_EQ(finish_exam(store, exam.id, 4000, 70000, grades), std::nullopt);
+  ASSERT_TRUE(finish_exam(store, exam.id, 4000, 70000, grades).ok());
   EXPECT_EQ(store.attempt_count(kBank).value(), 3);
   EXPECT_EQ(store.latest_results(kBank).value().size(), 3u);
   EXPECT_EQ(store.memory(kBank).value().size(), 3u);
@@ -120,7 +120,7 @@ TEST_F(ExamStoreTest, TheEndRecordsEachQuestionsGradeOnceWithTheExam) {
 TEST_F(ExamStoreTest, AFailedEndRecordsNoGradeAndLeavesTheExamUnfinished) {
   HistoryStore store = open();
   ExamRecord exam = new_exam(1000);
-  ASSERT_EQ(begin_exam(store, kBank, exam), std::nullopt);
+  ASSERT_TRUE(begin_exam(store, kBank, exam).ok());
   // The second grade breaks the marks' check: the whole end is rolled back.
   std::vector<ExamGrade> grades = {
       {Attempt{kBank, 10, 1, Marks{}, 2, 3000}, MemoryState{5.0, 1.0, 20000}},
@@ -128,7 +128,7 @@ TEST_F(ExamStoreTest, AFailedEndRecordsNoGradeAndLeavesTheExamUnfinished) {
   ASSERT_EQ(store.connection().exec("CREATE TRIGGER no_fourth BEFORE INSERT ON attempts "
                                     "WHEN NEW.number = 4 BEGIN SELECT RAISE(ABORT, 'no'); END"),
             SQLITE_OK);
-  EXPECT_NE(finish_exam(store, exam.id, 3000, 60000, grades), std::nullopt);
+  EXPECT_FALSE(finish_exam(store, exam.id, 3000, 60000, grades).ok());
   EXPECT_EQ(store.attempt_count(kBank).value(), 0);
   EXPECT_TRUE(latest_unfinished_exam(store, kBank).value());
 }
@@ -175,7 +175,7 @@ TEST_F(ExamStoreTest, AHistoryFromBeforeTheExamsIsUpgradedWithItsGradesKept) {
   ASSERT_EQ(store.latest_results(kBank).value().size(), 1u);
   EXPECT_EQ(store.latest_results(kBank).value()[0].number, 7);
   ExamRecord exam = new_exam(1000);
-  EXPECT_EQ(begin_exam(store, kBank, exam), std::nullopt);
+  EXPECT_TRUE(begin_exam(store, kBank, exam).ok());
   EXPECT_EQ(recent_exams(store, kBank, 10).value().size(), 1u);
 }
 

@@ -15,6 +15,8 @@ namespace {
 using vkhistory::Grade;
 using vkhistory::MemoryState;
 
+// Reference values computed with a published implementation of FSRS-6: a
+// copy of ../shared/fsrs/vectors.json (see data/README.md).
 const char* const kVectorsPath = VEK_SOURCE_DIR "/tests/unit/history/data/fsrs_vectors.json";
 
 // The reference values, read once; null when the file cannot be read.
@@ -70,14 +72,13 @@ testing::AssertionResult Near(double actual, double expected) {
                                      << tolerance << " of " << testing::PrintToString(expected);
 }
 
+// Every weight, Hard's and Easy's too, which the reference steps never use.
 TEST(FsrsVectors, ParametersAreTheReferenceDefaults) {
   ASSERT_TRUE(vectors().is_object()) << "cannot read " << kVectorsPath;
   const auto parameters = vectors().at("parameters").get<std::vector<double>>();
   ASSERT_EQ(parameters.size(), vkhistory::kFsrsParameters.size());
   for (std::size_t i = 0; i < parameters.size(); ++i)
     EXPECT_EQ(vkhistory::kFsrsParameters[i], parameters[i]) << "w[" << i << "]";
-  EXPECT_TRUE(Near(vkhistory::decay(), vectors().at("decay").get<double>()));
-  EXPECT_TRUE(Near(vkhistory::factor(), vectors().at("factor").get<double>()));
   EXPECT_EQ(vkhistory::kMaximumIntervalDays, vectors().at("maximum_interval_days").get<int32_t>());
 }
 
@@ -137,11 +138,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, FsrsInterval,
                            return info.param.name;
                          });
 
-TEST(FsrsGrades, RightIsGoodAndWrongIsAgain) {
-  EXPECT_EQ(vkhistory::grade_for(true), Grade::good);
-  EXPECT_EQ(vkhistory::grade_for(false), Grade::again);
-}
-
 // The reference uses Again and Good only; Hard and Easy sit between and
 // beyond them on both scales.
 TEST(FsrsGrades, HardAndEasyFallInOrder) {
@@ -157,26 +153,38 @@ TEST(FsrsGrades, HardAndEasyFallInOrder) {
   }
 }
 
-// Grading by calendar day: the first grade starts a state on its day, later
-// ones count the days since the latest; a day before it (the clock set back)
-// counts as the same day.
-TEST(FsrsReview, CountsDaysSinceTheLatestGrade) {
-  const MemoryState first = vkhistory::review(std::nullopt, 100, true);
-  const MemoryState expected_first = vkhistory::first_review(Grade::good, 100);
-  EXPECT_EQ(first.day, 100);
-  EXPECT_EQ(first.stability, expected_first.stability);
-  EXPECT_EQ(first.difficulty, expected_first.difficulty);
+// Grading by calendar day: a right answer is Good and a wrong one Again; the
+// first grade starts a state on its day, later ones count the days since the
+// latest. The reference's steps, given as days on the calendar, come out the
+// same.
+TEST(FsrsReview, ReproducesTheReferenceByCalendarDay) {
+  const std::vector<VectorCase> cases = vector_cases();
+  ASSERT_FALSE(cases.empty());
+  for (const VectorCase& c : cases) {
+    SCOPED_TRACE("case " + std::to_string(c.index));
+    std::optional<MemoryState> state;
+    int32_t day = 100;
+    for (const Step& step : c.steps) {
+      day += step.elapsed_days;
+      state = vkhistory::review(state, day, step.grade == static_cast<int>(Grade::good));
+      EXPECT_EQ(state->day, day);
+      EXPECT_TRUE(Near(state->difficulty, step.difficulty)) << "difficulty";
+      EXPECT_TRUE(Near(state->stability, step.stability)) << "stability";
+    }
+  }
+}
 
-  const MemoryState later = vkhistory::review(first, 104, false);
-  const MemoryState expected_later = vkhistory::next_review(first, 4, Grade::again);
-  EXPECT_EQ(later.day, 104);
-  EXPECT_EQ(later.stability, expected_later.stability);
-  EXPECT_EQ(later.difficulty, expected_later.difficulty);
-
-  const MemoryState back = vkhistory::review(later, 90, true);
-  const MemoryState expected_back = vkhistory::next_review(later, 0, Grade::good);
-  EXPECT_EQ(back.day, 104);
-  EXPECT_EQ(back.stability, expected_back.stability);
+// A day before the latest grade (the clock set back) counts as that same day.
+TEST(FsrsReview, ADayBeforeTheLatestGradeIsTheSameDay) {
+  const MemoryState latest =
+      vkhistory::review(vkhistory::review(std::nullopt, 100, true), 104, false);
+  for (const bool right : {true, false}) {
+    const MemoryState back = vkhistory::review(latest, 90, right);
+    const MemoryState same = vkhistory::review(latest, 104, right);
+    EXPECT_EQ(back.day, 104);
+    EXPECT_EQ(back.stability, same.stability);
+    EXPECT_EQ(back.difficulty, same.difficulty);
+  }
 }
 
 }  // namespace

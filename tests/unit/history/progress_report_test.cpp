@@ -22,6 +22,7 @@
 #include "support/bank_builder.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -101,8 +102,8 @@ class ProgressReportTest : public testing::Test {
                                      marks,
                                      1,
                                      local(date, hour, minute)};
-    ASSERT_EQ(store.record_attempt(attempt, vkhistory::MemoryState{5.0, stability, day_of(date)}),
-              std::nullopt);
+    ASSERT_TRUE(
+        store.record_attempt(attempt, vkhistory::MemoryState{5.0, stability, day_of(date)}));
   }
 
   // The fixture history. Due days at retention 0.9 (the interval is the
@@ -314,15 +315,17 @@ TEST_F(ProgressReportTest, EmptyHistoryFileGivesZerosAndStaysEmpty) {
 }
 
 TEST_F(ProgressReportTest, ReadOnlyHistoryIsRead) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-  write_history();
-  fs::permissions(history(), fs::perms::owner_read);
-  const StatsOutcome outcome = run(false);
-  fs::permissions(history(), fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(outcome.err, "");
-  EXPECT_NE(outcome.out.find("All subjects               8         5     3         2 "),
-            std::string::npos)
-      << outcome.out;
+  // Root would write the file all the same.
+  vktest::as_unprivileged_user(dir_.path(), [&] {
+    write_history();
+    fs::permissions(history(), fs::perms::owner_read);
+    const StatsOutcome outcome = run(false);
+    fs::permissions(history(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(outcome.err, "");
+    EXPECT_NE(outcome.out.find("All subjects               8         5     3         2 "),
+              std::string::npos)
+        << outcome.out;
+  });
 }
 
 TEST_F(ProgressReportTest, NoFolderForTheHistoryIsANote) {

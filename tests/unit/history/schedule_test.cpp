@@ -23,10 +23,10 @@ int32_t day_of(year_month_day date) {
 // so its due day is the date of its latest grade plus that many days.
 QuestionMemory graded(int16_t number, double stability, year_month_day latest,
                       year_month_day first) {
-  return QuestionMemory{number, MemoryState{5.0, stability, day_of(latest)}, day_of(first)};
+  return QuestionMemory{number, 0, MemoryState{5.0, stability, day_of(latest)}, day_of(first)};
 }
 QuestionMemory never(int16_t number) {
-  return QuestionMemory{number, std::nullopt, std::nullopt};
+  return QuestionMemory{number, 0, std::nullopt, std::nullopt};
 }
 
 // A subject's questions in bank order. Comments: due day at 0.9, and days

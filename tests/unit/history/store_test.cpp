@@ -19,6 +19,7 @@
 #include "history/sqlite.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
+#include "support/unprivileged.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ using vkhistory::Attempt;
 using vkhistory::HistoryStore;
 using vkhistory::LatestResult;
 using vkhistory::Marks;
-using vkhistory::MemoryEntry;
 using vkhistory::MemoryState;
+using vkhistory::QuestionMemory;
 
 constexpr const char* kBank = "/banks/physics/vekdata";
 constexpr const char* kOtherBank = "/banks/chemistry/vekdata";
@@ -94,9 +95,9 @@ TEST_F(StoreTest, AGradeIsRecordedWithItsFields) {
   const Attempt attempt{kBank, 305, kHighHash, {false, true, false, true}, 4, kTime + 42};
   {
     HistoryStore store = open_store();
-    ASSERT_EQ(store.record_attempt(attempt, std::nullopt), std::nullopt);
-    ASSERT_EQ(store.record_attempt(grade(305, kHighHash, kThird, kTime, kOtherBank), std::nullopt),
-              std::nullopt);
+    ASSERT_TRUE(store.record_attempt(attempt, std::nullopt));
+    ASSERT_TRUE(
+        store.record_attempt(grade(305, kHighHash, kThird, kTime, kOtherBank), std::nullopt));
   }
   HistoryStore store = open_store();  // a later run reads what this one wrote
   const auto attempts = store.attempts(kBank);
@@ -146,9 +147,8 @@ class LatestAttempt : public StoreTest, public testing::WithParamInterface<Lates
 TEST_P(LatestAttempt, DecidesTheQuestionsStateForItsCurrentContent) {
   HistoryStore store = open_store();
   for (const Step& s : GetParam().steps) {
-    ASSERT_EQ(store.record_attempt(Attempt{s.bank, s.number, s.hash, s.marks, s.answer, s.time},
-                                   std::nullopt),
-              std::nullopt);
+    ASSERT_TRUE(store.record_attempt(Attempt{s.bank, s.number, s.hash, s.marks, s.answer, s.time},
+                                     std::nullopt));
   }
   const auto results = store.latest_results(kBank);
   ASSERT_TRUE(results) << results.error();
@@ -209,30 +209,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(StoreTest, MemoryStateFollowsEachGradeAndKeepsItsFirstDay) {
   HistoryStore store = open_store();
-  ASSERT_EQ(store.record_attempt(grade(7, kHash, kThird), MemoryState{5.0, 2.5, 100}),
-            std::nullopt);
-  ASSERT_EQ(store.record_attempt(grade(7, kHash, kFirst), MemoryState{6.25, 0.75, 103}),
-            std::nullopt);
-  ASSERT_EQ(store.record_attempt(grade(7, kHash, kThird), std::nullopt), std::nullopt);
+  ASSERT_TRUE(store.record_attempt(grade(7, kHash, kThird), MemoryState{5.0, 2.5, 100}));
+  ASSERT_TRUE(store.record_attempt(grade(7, kHash, kFirst), MemoryState{6.25, 0.75, 103}));
+  ASSERT_TRUE(store.record_attempt(grade(7, kHash, kThird), std::nullopt));
   // The record edited: a question of its own, first graded on its own day.
-  ASSERT_EQ(store.record_attempt(grade(7, kOldHash, kThird), MemoryState{4.0, 3.0, 104}),
-            std::nullopt);
-  ASSERT_EQ(
-      store.record_attempt(grade(9, kHash, kThird, kTime, kOtherBank), MemoryState{4.0, 3.0, 104}),
-      std::nullopt);
+  ASSERT_TRUE(store.record_attempt(grade(7, kOldHash, kThird), MemoryState{4.0, 3.0, 104}));
+  ASSERT_TRUE(
+      store.record_attempt(grade(9, kHash, kThird, kTime, kOtherBank), MemoryState{4.0, 3.0, 104}));
 
   const auto memory = store.memory(kBank);
   ASSERT_TRUE(memory) << memory.error();
   ASSERT_EQ(memory.value().size(), 2u);
-  const MemoryEntry& first = memory.value()[0];  // ordered by number, then hash
+  const QuestionMemory& first = memory.value()[0];  // ordered by number, then hash
   EXPECT_EQ(first.record_hash, kOldHash);
   EXPECT_EQ(first.first_day, 104);
-  const MemoryEntry& current = memory.value()[1];
+  const QuestionMemory& current = memory.value()[1];
   EXPECT_EQ(current.number, 7);
   EXPECT_EQ(current.record_hash, kHash);
-  EXPECT_DOUBLE_EQ(current.memory.difficulty, 6.25);
-  EXPECT_DOUBLE_EQ(current.memory.stability, 0.75);
-  EXPECT_EQ(current.memory.day, 103);
+  EXPECT_DOUBLE_EQ(current.state->difficulty, 6.25);
+  EXPECT_DOUBLE_EQ(current.state->stability, 0.75);
+  EXPECT_EQ(current.state->day, 103);
   EXPECT_EQ(current.first_day, 100);
 
   EXPECT_EQ(store.first_graded_count(kBank, 100).value(), 1);
@@ -263,10 +259,11 @@ TEST_F(StoreTest, TwoProgramsGradingAtOnceAreBothRecorded) {
       }
       for (int i = 1; i <= kGrades; ++i) {
         const auto number = static_cast<int16_t>(p * kGrades + i);
-        if (auto error = store.value().record_attempt(
+        if (auto recorded = store.value().record_attempt(
                 grade(number, kHash, kThird, kTime + i),
-                MemoryState{5.0, 1.0, static_cast<int32_t>(20000 + p)})) {
-          std::fprintf(stderr, "grade %d: %s\n", number, error->c_str());
+                MemoryState{5.0, 1.0, static_cast<int32_t>(20000 + p)});
+            !recorded) {
+          std::fprintf(stderr, "grade %d: %s\n", number, recorded.error().c_str());
           _exit(2);
         }
       }
@@ -292,7 +289,7 @@ struct UnopenableCase {
   const char* name;
   std::function<void(const fs::path& file)> make;
   const char* error_says;
-  bool permissions_matter = false;  // root is never refused: skipped as root
+  bool permissions_matter = false;  // run as an unprivileged user: root is never refused
   bool file_kept = false;           // the file is left byte for byte as it was
   friend void PrintTo(const UnopenableCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -301,19 +298,24 @@ class UnopenableStore : public StoreTest, public testing::WithParamInterface<Uno
 
 TEST_P(UnopenableStore, ReportsWhyInsteadOfThrowing) {
   const UnopenableCase& c = GetParam();
-  if (c.permissions_matter && geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-  c.make(file());
-  const std::string before = c.file_kept ? contents(file()) : std::string();
+  const auto body = [&] {
+    c.make(file());
+    const std::string before = c.file_kept ? contents(file()) : std::string();
 
-  std::optional<vkhistory::Result<HistoryStore>> store;
-  EXPECT_NO_THROW(store.emplace(HistoryStore::open(file())));
-  ASSERT_TRUE(store.has_value());
-  ASSERT_FALSE(store->ok());
-  EXPECT_NE(store->error().find(c.error_says), std::string::npos) << store->error();
-  if (c.file_kept) {
-    EXPECT_EQ(contents(file()), before);
-    EXPECT_FALSE(fs::exists(file().string() + "-wal"));
-  }
+    std::optional<vkhistory::Result<HistoryStore>> store;
+    EXPECT_NO_THROW(store.emplace(HistoryStore::open(file())));
+    ASSERT_TRUE(store.has_value());
+    ASSERT_FALSE(store->ok());
+    EXPECT_NE(store->error().find(c.error_says), std::string::npos) << store->error();
+    if (c.file_kept) {
+      EXPECT_EQ(contents(file()), before);
+      EXPECT_FALSE(fs::exists(file().string() + "-wal"));
+    }
+  };
+  if (c.permissions_matter)
+    vktest::as_unprivileged_user(dir_.path(), body);
+  else
+    body();
 }
 
 void make_parent(const fs::path& file) {
@@ -405,8 +407,7 @@ TEST_P(ReadingOnly, ReadsWhatIsThereAndChangesNothing) {
       ASSERT_TRUE(latest) << latest.error();
       ASSERT_EQ(latest.value().size(), 1u);
       EXPECT_EQ(latest.value()[0].number, 7);
-      EXPECT_NE(reader.record_attempt(grade(8, kHash, kThird), MemoryState{5.0, 1.0, 1}),
-                std::nullopt);
+      EXPECT_FALSE(reader.record_attempt(grade(8, kHash, kThird), MemoryState{5.0, 1.0, 1}));
       EXPECT_EQ(reader.attempt_count(kBank).value(), 1);
     }
   }
@@ -428,7 +429,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 }},
                     ReadingCase{"History",
                                 [](const fs::path& f) {
-                                  ASSERT_FALSE(HistoryStore::open(f).value().record_attempt(
+                                  ASSERT_TRUE(HistoryStore::open(f).value().record_attempt(
                                       grade(7, kHash, kThird), std::nullopt));
                                 },
                                 true},
@@ -473,7 +474,7 @@ TEST_F(StoreTest, AFullDiskFailsTheGradeAndKeepsTheRest) {
   if (pid == 0) {
     close(report[0]);
     auto store = HistoryStore::open(file());
-    if (!store || store.value().record_attempt(grade(1, kHash, kThird), std::nullopt)) _exit(1);
+    if (!store || !store.value().record_attempt(grade(1, kHash, kThird), std::nullopt)) _exit(1);
     std::error_code ec;
     const auto wal = fs::file_size(file().string() + "-wal", ec);
     const rlimit limit{std::max<rlim_t>(fs::file_size(file()), ec ? 0 : wal) + 65536,
@@ -483,10 +484,10 @@ TEST_F(StoreTest, AFullDiskFailsTheGradeAndKeepsTheRest) {
     int recorded = 1;
     std::string error;
     for (int i = 2; i <= 5000 && error.empty(); ++i) {
-      const auto failed = store.value().record_attempt(
+      const auto written = store.value().record_attempt(
           grade(static_cast<int16_t>(i), kHash, kThird), MemoryState{5.0, 1.0, 1});
-      if (failed)
-        error = *failed;
+      if (!written)
+        error = written.error();
       else
         ++recorded;
     }

@@ -2,7 +2,6 @@
 // for each kind of argument, and that a refused start writes nothing at all
 // to standard output (the terminal is never touched).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "support/bank_builder.h"
 #include "support/temp_dir.h"
 #include "support/tool_run.h"
+#include "support/unprivileged.h"
 #include "vek_version.h"
 
 namespace vktest {
@@ -25,8 +25,8 @@ namespace fs = std::filesystem;
 
 // The program run through the shell with standard input from /dev/null,
 // both output streams kept.
-ToolRun run_vekstudy(const std::string& args, const std::string& prefix = "") {
-  return run_tool(VEK_BINARY_DIR "/vekstudy", args + " </dev/null", prefix);
+ToolRun run_vekstudy(const std::string& args) {
+  return run_tool(VEK_BINARY_DIR "/vekstudy", args + " </dev/null");
 }
 
 const std::string kNoTerminal = "vekstudy: standard input is not a terminal\n";
@@ -168,23 +168,29 @@ TEST(CommandLineHelp, TellsTheBankAndTheKeys) {
   }
 }
 
-// A bank the user may not read. Root reads every file, so as root the
-// program is run as nobody; without a way to do that the case is skipped.
+// Help and version on a full disk: a failure, said in one line.
+TEST(CommandLineHelp, FailsWhenStandardOutputCannotBeWritten) {
+  ScopedTempDir dir;
+  for (const char* args : {"--help", "-h", "--version", "-V"}) {
+    SCOPED_TRACE(args);
+    const ToolRun run = run_tool(VEK_BINARY_DIR "/vekstudy", args, "", ToolOutput::full);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "vekstudy: cannot write standard output\n");
+  }
+}
+
+// A bank the user may not read. Root reads every file, so the program is run
+// as an unprivileged user.
 TEST(CommandLineUnreadable, BankWithoutReadPermission) {
   ScopedTempDir dir;
   write_bank("bank", {{.number = 1}});
   fs::permissions("bank", fs::perms::owner_write);
-  fs::permissions(dir.path(), fs::perms::all, fs::perm_options::add);
-  std::string prefix;
-  if (::geteuid() == 0) {
-    if (std::system("command -v setpriv >/dev/null 2>&1") != 0)
-      GTEST_SKIP() << "root reads every file and setpriv is missing";
-    prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-  }
-  const ToolRun run = run_vekstudy("bank", prefix);
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "vekstudy: bank: Permission denied\n");
+  as_unprivileged_user(dir.path(), [] {
+    const ToolRun run = run_vekstudy("bank");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "vekstudy: bank: Permission denied\n");
+  });
 }
 
 }  // namespace

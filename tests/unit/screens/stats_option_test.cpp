@@ -82,8 +82,7 @@ TEST_F(StatsOptionTest, PipedReportReadsTheUsersHistory) {
     const vkhistory::Attempt right{
         vkhistory::bank_identity(bank()), 1, vkhistory::record_hash(record_bytes({.number = 1})),
         {true, false, false, false},      1, 1'700'000'000};
-    ASSERT_EQ(store.value().record_attempt(right, vkhistory::MemoryState{5, 3, 19'600}),
-              std::nullopt);
+    ASSERT_TRUE(store.value().record_attempt(right, vkhistory::MemoryState{5, 3, 19'600}));
   }
   const ToolRun run = run_vekstudy("--stats notes/bank", ToolOutput::pipe);
   EXPECT_EQ(run.status, 0);

@@ -16,10 +16,12 @@
 #include "history/bank_identity.h"
 #include "history/local_day.h"
 #include "history/record_hash.h"
+#include "history/sqlite.h"
 #include "history/store.h"
 #include "screens/program.h"
 #include "study/history_recording.h"
 #include "study/study_fixture.h"
+#include "support/unprivileged.h"
 
 namespace vktest {
 namespace {
@@ -113,9 +115,9 @@ TEST_F(HistoryRecordingTest, AGradeIsRecordedWithItsFieldsAndTheMemoryState) {
   const int32_t today = vkhistory::local_day(kNow);
   const auto expected =
       vkhistory::review(vkhistory::review(std::nullopt, today, false), today, true);
-  EXPECT_DOUBLE_EQ(memory.value()[0].memory.stability, expected.stability);
-  EXPECT_DOUBLE_EQ(memory.value()[0].memory.difficulty, expected.difficulty);
-  EXPECT_EQ(memory.value()[0].memory.day, today);
+  EXPECT_DOUBLE_EQ(memory.value()[0].state->stability, expected.stability);
+  EXPECT_DOUBLE_EQ(memory.value()[0].state->difficulty, expected.difficulty);
+  EXPECT_EQ(memory.value()[0].state->day, today);
   EXPECT_EQ(memory.value()[0].first_day, today);
   auto latest = store.value().latest_results(bank);
   ASSERT_TRUE(latest && latest.value().size() == 1u);
@@ -171,38 +173,95 @@ class UnkeepableHistory : public HistoryRecordingTest,
 
 TEST_P(UnkeepableHistory, LeavesTheScreenAsWithoutHistoryAndSaysSoOnceAtTheEnd) {
   const Unkeepable& c = GetParam();
-  if (c.permissions_matter && ::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-  bank({Second()});
+  const auto body = [&] {
+    bank({Second()});
 
-  // The same round without history, then with the broken store.
-  std::vector<std::string> plain, broken;
-  const auto round = [&](std::vector<std::string>& screens) {
+    // The same round without history, then with the broken store.
+    std::vector<std::string> plain, broken;
+    const auto round = [&](std::vector<std::string>& screens) {
+      reset_globals();
+      input();
+      GradeWrongly([&] { screens.push_back(whole_screen()); });
+      GradeRightly();
+      input().then([&] { screens.push_back(whole_screen()); });
+      run_program();
+    };
+    start_study_history({});
+    round(plain);
+
+    c.arrange(state_home());
+    Record();
+    testing::internal::CaptureStderr();
+    round(broken);
+    const std::string err = testing::internal::GetCapturedStderr();
+    ::chmod((state_home() / "vekstudy").c_str(), 0700);
+
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_EQ(broken, plain);
+    EXPECT_EQ(err.rfind("vekstudy: study history not kept: ", 0), 0u) << err;
+    EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  };
+  if (c.permissions_matter)
+    as_unprivileged_user(dir(), body);
+  else
+    body();
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, UnkeepableHistory, ::testing::ValuesIn(kUnkeepable),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace vktest
+
+namespace vktest {
+namespace {
+
+// Another program holds the history's write lock while three grades are
+// given: the screens are those of a run without history (no grade waited
+// for the lock, none failed), and all three are recorded once it lets go.
+TEST_F(HistoryRecordingTest, GradesGivenWhileTheStoreIsLockedAreAllRecordedAfterwards) {
+  bank({Second()});
+  std::vector<std::string> plain, locked;
+  const auto round = [&](std::vector<std::string>& screens, const std::function<void()>& last) {
     reset_globals();
     input();
     GradeWrongly([&] { screens.push_back(whole_screen()); });
     GradeRightly();
     input().then([&] { screens.push_back(whole_screen()); });
+    GradeRightly();
+    input().then([&] { screens.push_back(whole_screen()); });
+    input().then(last);
     run_program();
   };
   start_study_history({});
-  round(plain);
+  round(plain, [] {});
 
-  c.arrange(state_home());
+  ASSERT_TRUE(vkhistory::HistoryStore::open(history_file(state_home())));
+  auto other =
+      vkhistory::sqlite::Connection::open(history_file(state_home()), SQLITE_OPEN_READWRITE, 0);
+  ASSERT_TRUE(other) << other.error();
+  ASSERT_EQ(other.value().exec("BEGIN EXCLUSIVE"), SQLITE_OK);
   Record();
-  testing::internal::CaptureStderr();
-  round(broken);
-  const std::string err = testing::internal::GetCapturedStderr();
-  ::chmod((state_home() / "vekstudy").c_str(), 0700);
+  int64_t recorded_while_locked = -1;
+  round(locked, [&] {
+    auto count = other.value().prepare("SELECT count(*) FROM attempts");
+    ASSERT_TRUE(count) << count.error();
+    vkhistory::sqlite::Use use(count.value());
+    ASSERT_EQ(use.step(), SQLITE_ROW);
+    recorded_while_locked = use.int64_at(0);
+    ASSERT_EQ(other.value().exec("COMMIT"), SQLITE_OK);  // let go before the run ends
+  });
 
-  ASSERT_EQ(plain.size(), 2u);
-  EXPECT_EQ(broken, plain);
-  EXPECT_EQ(err.rfind("vekstudy: study history not kept: ", 0), 0u) << err;
-  EXPECT_NE(err.find(c.reason), std::string::npos) << err;
-  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_EQ(locked, plain);
+  EXPECT_EQ(recorded_while_locked, 0) << "a grade got past the lock";
+  EXPECT_FALSE(study_history_failure());
+  auto store = vkhistory::HistoryStore::open(history_file(state_home()));
+  ASSERT_TRUE(store) << store.error();
+  const auto count = store.value().attempt_count(vkhistory::bank_identity(dir() / "vekdata"));
+  ASSERT_TRUE(count) << count.error();
+  EXPECT_EQ(count.value(), 3);
 }
-
-INSTANTIATE_TEST_SUITE_P(Stores, UnkeepableHistory, ::testing::ValuesIn(kUnkeepable),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vktest

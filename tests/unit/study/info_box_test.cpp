@@ -170,9 +170,9 @@ TEST_F(StudyTest, HelpKeyShowsKeysAndLeavesTheFormAsItWas) {
   input().then([] {
     EXPECT_NE(vk::screen_text(6, 9, 62).find(" Keys "), std::string::npos);
     EXPECT_EQ(vk::screen_text(7, 11, 14), "Tab, Shift-Tab");
-    EXPECT_EQ(vk::screen_text(15, 11, 20), "F1                  ");
+    EXPECT_EQ(vk::screen_text(17, 11, 20), "F1                  ");
     EXPECT_EQ(vk::screen_cell(7, 11).attr, 0x3F);
-    EXPECT_EQ(vk::screen_cell(18, 11).attr, 0x08);  // shadow
+    EXPECT_EQ(vk::screen_cell(20, 11).attr, 0x08);  // shadow
   });
   input().key(vckey.abort);  // closes the box only
   input().then([&] {
@@ -224,12 +224,12 @@ TEST_P(HelpModeTest, HelpBoxSaysWhichModeIsOn) {
   input().then([&] { before = Snapshot(); });
   input().key(vckey.help);
   input().then([&] {
-    EXPECT_EQ(BoxRow(15), "F1                    this help");
-    EXPECT_EQ(BoxRow(16), c.line);
+    EXPECT_EQ(BoxRow(17), "F1                    this help");
+    EXPECT_EQ(BoxRow(18), c.line);
     if (mode) {
-      EXPECT_EQ(BoxRow(17), kClosePrompt);
+      EXPECT_EQ(BoxRow(19), kClosePrompt);
     }
-    EXPECT_EQ(vk::screen_cell(mode ? 19 : 18, 11).attr, 0x08);  // the shadow below the box
+    EXPECT_EQ(vk::screen_cell(mode ? 21 : 20, 11).attr, 0x08);  // the shadow below the box
   });
   input().key(vckey.abort);
   input().then([&] { EXPECT_TRUE(Snapshot() == before); });

@@ -24,6 +24,7 @@
 #include "study/study_fixture.h"
 #include "study/study_modes.h"
 #include "support/scoped_env.h"
+#include "support/unprivileged.h"
 
 namespace vktest {
 namespace {
@@ -87,7 +88,7 @@ class StudyModesTest : public StudyTest {
         states[hash] = after;
         const vkhistory::Attempt attempt{bank_id, static_cast<int16_t>(g.number), hash, marks, 1,
                                          at};
-        ASSERT_FALSE(store.value().record_attempt(
+        ASSERT_TRUE(store.value().record_attempt(
             attempt, vkhistory::MemoryState{after.difficulty, after.stability, after.day}));
       }
     }
@@ -184,13 +185,15 @@ TEST_F(StudyModesTest, ReviewDropsAQuestionAnsweredRightInTheRun) {
 class ReadOnlyHistoryTest : public StudyModesTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ReadOnlyHistoryTest, ReviewStillVisitsTheMissedOnes) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
-  StartWith({{.number = 3, .right = false}, {.number = 6, .right = true}}, {}, GetParam());
-  ASSERT_EQ(::chmod(history_file().c_str(), 0400), 0);
-  set_study_modes({.review = true});
-  start_study_history({.recording = GetParam(), .clock = [] { return kToday; }});
-  EXPECT_EQ(VisitForward(), std::vector<int>{3});
-  ::chmod(history_file().c_str(), 0600);
+  // Root would write the file all the same.
+  as_unprivileged_user(dir(), [&] {
+    StartWith({{.number = 3, .right = false}, {.number = 6, .right = true}}, {}, GetParam());
+    ASSERT_EQ(::chmod(history_file().c_str(), 0400), 0);
+    set_study_modes({.review = true});
+    start_study_history({.recording = GetParam(), .clock = [] { return kToday; }});
+    EXPECT_EQ(VisitForward(), std::vector<int>{3});
+    ::chmod(history_file().c_str(), 0600);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, ReadOnlyHistoryTest, ::testing::Bool(),

@@ -1,18 +1,15 @@
-// Where scripts click the program's controls, as ScreenCell constants.
+// The cells where scripts click the program's controls (script/control_cells.h,
+// shared with vekshot), under the tests' own names.
 #pragma once
+
+#include "script/control_cells.h"
 
 namespace vktest {
 
-// A screen cell, 0-based, where a script clicks.
-struct ScreenCell {
-  int row, col;
-};
-
-#define CONTROL_CELL(name, row, col) inline constexpr ScreenCell name{row, col};
-#include "support/control_cells.def"
+using vkscript::kChoice;
+using vkscript::ScreenCell;
+#define CONTROL_CELL(name, row, col) using vkscript::name;
+#include "script/control_cells.def"
 #undef CONTROL_CELL
-
-// The choices by number, 1 to 4.
-inline constexpr ScreenCell kChoice[5] = {{0, 0}, kChoice1, kChoice2, kChoice3, kChoice4};
 
 }  // namespace vktest

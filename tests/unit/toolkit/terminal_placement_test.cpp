@@ -4,7 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "toolkit/keys.h"
 #include "toolkit/terminal/placement.h"
 
 namespace {
@@ -82,8 +84,22 @@ INSTANTIATE_TEST_SUITE_P(
                       CellCase{"TooSmall", 20, 60, 5, 38, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SizeNotice, NamesTheSizeNeededAndTheSizeThereIs) {
-  EXPECT_EQ(vk::term::size_notice(20, 60), "vekstudy needs at least 80x24; this terminal is 60x20");
+TEST(SizeNotice, NamesTheSizesThenTheWayOut) {
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(
+      vk::term::size_notice(20, 60),
+      (Lines{"vekstudy needs at least 80x24; this terminal is 60x20", "Press Esc or q to quit."}));
+  // Too narrow for the long line: the short one, still within the width.
+  EXPECT_EQ(vk::term::size_notice(10, 40),
+            (Lines{"vekstudy needs 80x24, has 40x10", "Press Esc or q to quit."}));
+}
+
+TEST(SizeNotice, OnlyEscAndQEndTheProgram) {
+  for (int key : std::initializer_list<int>{0x1B, 'q', 'Q'})
+    EXPECT_TRUE(vk::term::ends_behind_size_notice(key)) << key;
+  for (int key :
+       std::initializer_list<int>{'n', 'g', '1', 0x0D, 0x03, vk::key::kF1, vk::key::kPgDn, 0x110})
+    EXPECT_FALSE(vk::term::ends_behind_size_notice(key)) << key;
 }
 
 }  // namespace

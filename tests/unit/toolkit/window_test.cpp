@@ -1,6 +1,11 @@
 // Windows on the composed screen: frame, title, interior, shadow, z-order,
-// closing, and the colour tables behind them.
+// closing, and the colour schemes as windows and objects draw them.
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <tuple>
 
 #include "support/headless_fixture.h"
 #include "support/toolkit_internals.h"
@@ -136,35 +141,81 @@ TEST_F(WindowTest, ClearScreenBlanksTheBaseLayer) {
   EXPECT_EQ(screen_cell(0, 0), (vk::Cell{' ', 0x07}));
 }
 
-struct SchemeCase {
+// The schemes as drawn, in colour and in monochrome. A window shows a1 (its
+// frame), a3 (the title) and a5 (the interior); a framed list box shows all
+// five: a1 its frame, a2 the highlighted item without the focus, a3 the other
+// items, a4 the highlighted item with the focus, a5 the items while disabled.
+// Each cell reads as its glyph and attribute ("·" for a blank); a scheme's
+// cells beyond the slots it gives are not read.
+struct SchemeDrawing {
   int id;
-  std::array<uint8_t, 5> color, mono;
-  int used;  // how many of a1..a5 are given
+  int slots;           // a1 to a<slots> are given
+  const char* colour;  // the window's cells (window schemes only), then the list box's
+  const char* mono;
+};
+void PrintTo(const SchemeDrawing& d, std::ostream* os) {
+  *os << "scheme " << d.id;
+}
+
+const SchemeDrawing kSchemeDrawings[] = {
+    {1, 5, "┌07 T07 ·07 | ┌07 A07 B07 A07 A07", "┌07 T07 ·07 | ┌07 A07 B07 A07 A07"},
+    {2, 5, "┌31 T1F ·30 | ┌31 A37 B1F A17 A30", "┌07 T0F ·70 | ┌07 A07 B0F A0F A70"},
+    {3, 5, "┌17 T00 ·1F | ┌17 A00 B00 A00 A1F", "┌70 T70 ·07 | ┌70 A70 B70 A70 A07"},
+    {4, 5, "┌1B T1F ·1B | ┌1B A1B B1F A1B A1B", "┌0F T0F ·70 | ┌0F A0F B0F A0F A70"},
+    {10, 3, "┌4F A20 B27", "┌7F A70 B70"},
+    {11, 3, "┌4F A30 B37", "┌7F A70 B70"},
+    {14, 4, "┌4F A70 B73 A70", "┌70 A09 B01 A01"},
+    {17, 2, "┌1F A17", "┌0F A07"},
+    {18, 5, "┌17 A71 B70 A4F A7F", "┌0F A10 B70 A0F A07"},
 };
 
-TEST(SchemeTable, ColourAndMonochromeValues) {
-  const SchemeCase cases[] = {
-      {1, {0x07, 0x07, 0x07, 0x07, 0x07}, {0x07, 0x07, 0x07, 0x07, 0x07}, 5},
-      {2, {0x31, 0x37, 0x1F, 0x17, 0x30}, {0x07, 0x07, 0x0F, 0x0F, 0x70}, 5},
-      {3, {0x17, 0x00, 0x00, 0x00, 0x1F}, {0x70, 0x70, 0x70, 0x70, 0x07}, 5},
-      {4, {0x1B, 0x1B, 0x1F, 0x1B, 0x1B}, {0x0F, 0x0F, 0x0F, 0x0F, 0x70}, 5},
-      {10, {0x4F, 0x20, 0x27}, {0x7F, 0x70, 0x70}, 3},
-      {11, {0x4F, 0x30, 0x37}, {0x7F, 0x70, 0x70}, 3},
-      {14, {0x4F, 0x70, 0x73, 0x70}, {0x70, 0x09, 0x01, 0x01}, 4},
-      {17, {0x1F, 0x17}, {0x0F, 0x07}, 2},
-      {18, {0x17, 0x71, 0x70, 0x4F, 0x7F}, {0x0F, 0x10, 0x70, 0x0F, 0x07}, 5},
-  };
-  for (const auto& c : cases) {
-    const vk::ColorScheme* s = vcColorFromID(c.id);
-    ASSERT_NE(s, nullptr) << c.id;
-    for (int n = 1; n <= c.used; ++n) {
-      vk::toolkit().monochrome = false;
-      EXPECT_EQ(s->attr(n), c.color[n - 1]) << "scheme " << c.id << " a" << n;
-      vk::toolkit().monochrome = true;
-      EXPECT_EQ(s->attr(n), c.mono[n - 1]) << "scheme " << c.id << " a" << n << " mono";
-    }
+class SchemeDrawingTest : public vktest::HeadlessTest,
+                          public testing::WithParamInterface<std::tuple<SchemeDrawing, bool>> {
+ protected:
+  bool monochrome() const override { return std::get<1>(GetParam()); }
+};
+
+std::string drawn_cell(int row, int col) {
+  const std::string glyph = vk::screen_text(row, col, 1);
+  char attr[3];
+  std::snprintf(attr, sizeof attr, "%02X", screen_cell(row, col).attr);
+  return (glyph == " " ? std::string("·") : glyph) + attr;
+}
+
+TEST_P(SchemeDrawingTest, WindowsAndObjectsShowTheSchemesAttributes) {
+  const SchemeDrawing& d = std::get<0>(GetParam());
+  const VCCOLOR scheme = vcColorFromID(d.id);
+  ASSERT_NE(scheme, nullptr);
+  std::string drawn;
+  if (d.id <= 4) {
+    vcWinOpenX(0, 0, 4, 9, "T", 0, 0, 0, vcStdBorder(), scheme);
+    drawn = drawn_cell(0, 0) + " " + drawn_cell(0, 4) + " " + drawn_cell(2, 2) + " | ";
   }
-  vk::toolkit().monochrome = false;
+  // Three list boxes side by side below, items "Ay" and "Bee", the first
+  // highlighted: focused, without the focus, and disabled.
+  VCWIN host = vcWinOpenX(6, 0, 12, 79, "", 0, 0, 0, nullptr, vcColorFromID(1));
+  VCLBOXITEM items[] = {{"Ay", nullptr}, {"Bee", nullptr}, {nullptr, nullptr}};
+  int16_t first = 1;
+  VCOBJ focused =
+      vcListBoxX(host, 0, 0, 4, 2, items, 0, &first, nullptr, "", "", scheme, vcStdBorder());
+  vcListBoxX(host, 0, 10, 4, 2, items, 0, &first, nullptr, "", "", scheme, vcStdBorder());
+  vcListBoxX(host, 0, 20, 4, 2, items, VCO_DISABLED, &first, nullptr, "", "", scheme,
+             vcStdBorder());
+  vcStartForm(host, focused);
+  const std::string slots[] = {drawn_cell(6, 10), drawn_cell(7, 11), drawn_cell(8, 11),
+                               drawn_cell(7, 1), drawn_cell(7, 21)};
+  for (int n = 0; n < d.slots; ++n) drawn += (n ? " " : "") + slots[n];
+  EXPECT_EQ(drawn, monochrome() ? d.mono : d.colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, SchemeDrawingTest,
+                         testing::Combine(testing::ValuesIn(kSchemeDrawings), testing::Bool()),
+                         [](const auto& info) {
+                           return "Scheme" + std::to_string(std::get<0>(info.param).id) +
+                                  (std::get<1>(info.param) ? "Monochrome" : "Colour");
+                         });
+
+TEST(SchemeTable, UnknownIdsGiveNoSchemeOrBorder) {
   EXPECT_EQ(vcColorFromID(0), nullptr);
   EXPECT_EQ(vcColorFromID(5), nullptr);
   EXPECT_EQ(vcBorderFromID(0), nullptr);

@@ -1,7 +1,8 @@
 // The bank tool against hostile files and moments: output targets that are not
 // regular files, a replaced bank's mode and owner, a file appearing at the
-// target during the write, signals while writing, unbounded inputs, a second
-// YAML document and control bytes on their way to the terminal.
+// target during the write, output onto the input, banks add may not replace,
+// standard output that cannot be written, signals while writing, unbounded
+// inputs, a second YAML document and control bytes on their way to the terminal.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -17,6 +18,7 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "support/bank_builder.h"
@@ -246,19 +248,16 @@ void PrintTo(const RaceCase& c, std::ostream* os) {
   *os << c.name;
 }
 
-class VekbankFinalStep : public ::testing::TestWithParam<RaceCase> {
- protected:
-  void TearDown() override { vekbank::set_before_final_step({}); }
-};
+class VekbankFinalStep : public ::testing::TestWithParam<RaceCase> {};
 
 TEST_P(VekbankFinalStep, AFileMadeDuringTheWrite) {
   const RaceCase& c = GetParam();
   vktest::ScopedTempDir dir;
-  // Someone else makes the bank after the check that it is absent.
-  vekbank::set_before_final_step([](const fs::path&) { write_text("vekdata", "theirs"); });
   std::string error;
   try {
-    vekbank::write_file_atomically("vekdata", "ours", c.overwrite);
+    // Someone else makes the bank after the check that it is absent.
+    vekbank::write_file_atomically("vekdata", "ours", c.overwrite,
+                                   [](const fs::path&) { write_text("vekdata", "theirs"); });
   } catch (const vekbank::Failure& e) {
     error = e.what();
   }
@@ -273,6 +272,193 @@ INSTANTIATE_TEST_SUITE_P(
                                "vekdata: exists already (use --force to replace it)", "theirs"},
                       RaceCase{"WithForceOursReplacesIt", true, "", "ours"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- output onto input ------------------------------------------------------------------
+
+// Another name for the bank "vekdata", made in the work directory.
+struct AliasCase {
+  const char* name;
+  const char* alias;  // shell words standing for the bank in a command
+  std::function<void()> make;
+  const char* as_input;   // how a message names the alias read as input
+  const char* as_output;  // ... and written as output
+};
+struct OntoInputCommand {
+  const char* name;
+  const char* before;  // the command up to the alias
+  const char* after;   // and after it
+  bool alias_is_output;
+};
+void PrintTo(const AliasCase& c, std::ostream* os) {
+  *os << c.name;
+}
+void PrintTo(const OntoInputCommand& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class VekbankOntoInput : public ::testing::TestWithParam<std::tuple<OntoInputCommand, AliasCase>> {
+};
+
+TEST_P(VekbankOntoInput, IsRefusedWhateverForceSays) {
+  const auto& [command, alias] = GetParam();
+  vktest::ScopedTempDir dir;
+  vktest::write_bank("vekdata", {FixtureQuestion{.number = 3}});
+  alias.make();
+  const auto before = snapshot(dir.path());
+  const auto bytes = vktest::read_file("vekdata");
+  // In braces, so that the alias's own redirections win over the harness's.
+  const ToolRun run =
+      tool(std::string("{ ") + command.before + alias.alias + command.after + "; }");
+  EXPECT_EQ(run.status, 1);
+  const std::string in = command.alias_is_output ? "vekdata" : alias.as_input;
+  const std::string out = command.alias_is_output ? alias.as_output : "vekdata";
+  EXPECT_EQ(run.err, "vekbank: " + out + ": is the same file as the input " + in +
+                         "; an input is never written over, --force or not\n");
+  EXPECT_EQ(vktest::read_file("vekdata"), bytes);
+  EXPECT_EQ(snapshot(dir.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, VekbankOntoInput,
+    ::testing::Combine(
+        ::testing::Values(
+            OntoInputCommand{"Export", "vekbank export vekdata -o ", " --force", true},
+            OntoInputCommand{"Import", "vekbank import ", " -o vekdata --force", false},
+            OntoInputCommand{"Add", "vekbank add ", " --to vekdata --force", false}),
+        ::testing::Values(
+            AliasCase{"SameName", "vekdata", [] {}, "vekdata", "vekdata"},
+            AliasCase{"PathThroughAFolder", "sub/../vekdata", [] { fs::create_directory("sub"); },
+                      "sub/../vekdata", "sub/../vekdata"},
+            AliasCase{"Symlink", "link.yaml", [] { fs::create_symlink("vekdata", "link.yaml"); },
+                      "link.yaml", "link.yaml"},
+            AliasCase{"HardLink", "other.yaml",
+                      [] { fs::create_hard_link("vekdata", "other.yaml"); }, "other.yaml",
+                      "other.yaml"},
+            // Standard input read from the bank, standard output opened onto it.
+            AliasCase{"StandardStreams", "- <vekdata 1<>vekdata", [] {}, "<stdin>", "<stdout>"})),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    });
+
+// --- banks add may not replace -------------------------------------------------------------
+
+constexpr uid_t kNobody = 65534;
+
+struct ReplaceCase {
+  const char* name;
+  bool foreign;                // the bank belongs to someone else: only root can set that up
+  std::function<void()> make;  // the bank and its folder, in the work directory
+  const char* args;
+  int status;
+  const char* err;
+  bool replaced;
+};
+void PrintTo(const ReplaceCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class VekbankAddReplaces : public ::testing::TestWithParam<ReplaceCase> {};
+
+// As root the tool runs as nobody, the banks made to belong to nobody or to
+// root; as anyone else it runs as that user, and a foreign bank is skipped.
+TEST_P(VekbankAddReplaces, OnlyABankTheUserMayWrite) {
+  const ReplaceCase& c = GetParam();
+  const bool root = ::geteuid() == 0;
+  std::string prefix;
+  if (root) {
+    if (std::system("command -v setpriv >/dev/null 2>&1") != 0) GTEST_SKIP() << "no setpriv";
+    prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+  } else if (c.foreign) {
+    GTEST_SKIP() << "only root can give a bank to another user";
+  }
+  vktest::ScopedTempDir dir;
+  vktest::write_bank("vekdata", {FixtureQuestion{.number = 3}});
+  write_text("one.aiken", "New?\nA. a\nB. b\nC. c\nD. d\nANSWER: A\n");
+  fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+  // Unless a case says otherwise, the user owns the bank and its folder.
+  if (root) {
+    ASSERT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
+    ASSERT_EQ(::chown("vekdata", kNobody, kNobody), 0);
+  }
+  c.make();
+  const auto old = vktest::read_file("vekdata");
+  const ToolRun run = vktest::run_tool(kTool, c.args, prefix);
+  EXPECT_EQ(run.status, c.status);
+  EXPECT_EQ(run.err, c.err);
+  if (c.replaced) {
+    EXPECT_EQ(field_text(vekbank::record_at(vekbank::read_bank("vekdata"), 1).Question_text),
+              "New?");
+  } else {
+    EXPECT_EQ(vktest::read_file("vekdata"), old);
+  }
+  EXPECT_FALSE(temp_file_in(dir.path()));
+  if (fs::exists("other")) EXPECT_EQ(vktest::read_file("other"), old) << "the other name";
+}
+
+const char* const kNotWritable =
+    "vekbank: vekdata: you may not write to the bank (Permission denied); nothing written\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Banks, VekbankAddReplaces,
+    ::testing::Values(
+        ReplaceCase{"ReadOnlyToItsOwner", false,
+                    [] { fs::permissions("vekdata", fs::perms(0444)); },
+                    "add one.aiken --to vekdata --subject 1", 1, kNotWritable, false},
+        // Renaming over the bank needs only the folder, which the user may write.
+        ReplaceCase{"ForeignInAFolderTheUserMayWrite", true,
+                    [] {
+                      ASSERT_EQ(::chown("vekdata", 0, 0), 0);
+                      fs::permissions(".", fs::perms::all);
+                    },
+                    "add one.aiken --to vekdata --subject 1", 1, kNotWritable, false},
+        ReplaceCase{"ForeignInAFolderTheUserMayNotWrite", true,
+                    [] {
+                      ASSERT_EQ(::chown("vekdata", 0, 0), 0);
+                      ASSERT_EQ(::chown(".", 0, 0), 0);
+                    },
+                    "add one.aiken --to vekdata --subject 1", 1, kNotWritable, false},
+        ReplaceCase{"HardLinked", false, [] { fs::create_hard_link("vekdata", "other"); },
+                    "add one.aiken --to vekdata --subject 1", 1,
+                    "vekbank: vekdata: the bank has 2 hard links, and its other names would keep "
+                    "the old bank (--force replaces this name only)\n",
+                    false},
+        ReplaceCase{"HardLinkedForced", false, [] { fs::create_hard_link("vekdata", "other"); },
+                    "add one.aiken --to vekdata --subject 1 --force", 0, "", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- standard output that cannot be written --------------------------------------------------
+
+struct FullOutputCase {
+  const char* name;
+  const char* args;
+};
+void PrintTo(const FullOutputCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class VekbankFullOutput : public ::testing::TestWithParam<FullOutputCase> {};
+
+TEST_P(VekbankFullOutput, FailsWithOneLine) {
+  vktest::ScopedTempDir dir;
+  vktest::write_bank("vekdata", {FixtureQuestion{.number = 3}});
+  vktest::write_bank("short", {FixtureQuestion{.number = 3}}, 10);
+  const ToolRun run = vktest::run_tool(kTool, GetParam().args, "", vktest::ToolOutput::full);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "vekbank: cannot write standard output\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, VekbankFullOutput,
+                         ::testing::Values(FullOutputCase{"Stats", "stats vekdata"},
+                                           FullOutputCase{"CheckSound", "check vekdata"},
+                                           FullOutputCase{"CheckWithFaults", "check short"},
+                                           FullOutputCase{"Export", "export vekdata"},
+                                           FullOutputCase{"HelpOption", "--help"},
+                                           FullOutputCase{"VersionOption", "--version"},
+                                           FullOutputCase{"HelpCommand", "help"},
+                                           FullOutputCase{"HelpCommandOfACommand", "help add"},
+                                           FullOutputCase{"HelpOptionOfACommand", "add --help"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- signals while writing -------------------------------------------------------------
 
@@ -301,13 +487,14 @@ TEST_P(VekbankSignal, RemovesTheTemporaryFile) {
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    vekbank::set_before_final_step([&](const fs::path& temp) {
+    const auto pause_with_the_file_in_place = [&](const fs::path& temp) {
       const std::string name = temp.string() + "\n";
       [[maybe_unused]] const ssize_t n = ::write(pipe_fds[1], name.data(), name.size());
       for (;;) ::pause();
-    });
+    };
     try {
-      vekbank::write_file_atomically("vekdata", std::string(100000, 'x'), false);
+      vekbank::write_file_atomically("vekdata", std::string(100000, 'x'), false,
+                                     pause_with_the_file_in_place);
     } catch (...) {
     }
     ::_exit(99);  // never reached while the hook pauses
@@ -552,8 +739,32 @@ INSTANTIATE_TEST_SUITE_P(
                    "vekbank: osc.yaml:2: entry 1: number '\\x1b]0;owned\\x07' is not an integer\n"},
         StderrCase{"CsiInAKey", "vekbank import key.yaml -o bank", 1,
                    "entry 1: unknown key '\\x1b[2J'\n"},
+        // Escaped when the message is made: a NUL would otherwise end it.
+        StderrCase{"NulInACsvField",
+                   "printf '"
+                   "number,subject,answer,question,choice1,choice2,choice3,choice4,explanation"
+                   "\\n1,a\\0b,1,Q,a,b,c,d,e\\n' >nul.csv; "
+                   "vekbank import nul.csv -o bank",
+                   1, "a\\x00b'"},
         StderrCase{"CsiInAnOption", "vekbank stats x \"$(printf '%s\\033[2J' --)\"", 2,
                    "vekbank: The following argument was not expected: --\\x1b[2J\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A bank named to drive the terminal, checked: its name on standard output is
+// escaped as in every message.
+TEST(VekbankCheck, NamesTheBankEscaped) {
+  vktest::ScopedTempDir dir;
+  const std::string name = "e\x1b]0;HACKED\x07\x1b[2Jb";
+  const std::string shown = "e\\x1b]0;HACKED\\x07\\x1b[2Jb";
+  const std::string arg = "\"$(printf 'e\\033]0;HACKED\\007\\033[2Jb')\"";
+  vktest::write_bank(name, {FixtureQuestion{.number = 3}});
+  ToolRun run = tool("vekbank check " + arg);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, shown + ": no faults found\n");
+  vktest::write_bank(name, {FixtureQuestion{.number = 3}}, 300);
+  run = tool("vekbank check " + arg);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, shown + ": only 300 whole records; questions 1 to 306 need 307\n");
+}
 
 }  // namespace
