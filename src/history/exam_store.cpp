@@ -161,8 +161,7 @@ Result<std::vector<ExamRecord>> read_exams(const HistoryStore& store, const std:
 
 }  // namespace
 
-Result<void> begin_exam(HistoryStore& store, const std::string& bank,
-                                      ExamRecord& exam) {
+Result<void> begin_exam(HistoryStore& store, const std::string& bank, ExamRecord& exam) {
   Work work(store);
   if (!work.began()) return failed(store, "cannot begin the exam");
   const bool stored = run_once(store, kInsertBank, [&](sqlite::Use& u) { u.bind(1, bank); }) &&
@@ -197,8 +196,8 @@ Result<void> begin_exam(HistoryStore& store, const std::string& bank,
   return {};
 }
 
-Result<void> save_exam_item(HistoryStore& store, int64_t exam, int position,
-                                          const ExamItem& item, int64_t time_used_ms) {
+Result<void> save_exam_item(HistoryStore& store, int64_t exam, int position, const ExamItem& item,
+                            int64_t time_used_ms) {
   Work work(store);
   if (!work.began()) return failed(store, "cannot record the answer");
   const bool stored =
@@ -218,8 +217,8 @@ Result<void> save_exam_time(HistoryStore& store, int64_t exam, int64_t time_used
   return {};
 }
 
-Result<void> finish_exam(HistoryStore& store, int64_t exam, int64_t ended,
-                                       int64_t time_used_ms, const std::vector<ExamGrade>& grades) {
+Result<void> finish_exam(HistoryStore& store, int64_t exam, int64_t ended, int64_t time_used_ms,
+                         const std::vector<ExamGrade>& grades) {
   Work work(store);
   if (!work.began()) return failed(store, "cannot finish the exam");
   if (!run_once(store, kFinish,

@@ -18,13 +18,12 @@ namespace vkhistory {
 
 // Stores a new exam for `bank` (exam.id is set), keeping the bank's
 // unfinished ones as abandoned.
-Result<void> begin_exam(HistoryStore& store, const std::string& bank,
-                                      ExamRecord& exam);
+Result<void> begin_exam(HistoryStore& store, const std::string& bank, ExamRecord& exam);
 
 // The answer (none: unanswered) and flag of the question at `position` in
 // exam order, with the time used so far.
-Result<void> save_exam_item(HistoryStore& store, int64_t exam, int position,
-                                          const ExamItem& item, int64_t time_used_ms);
+Result<void> save_exam_item(HistoryStore& store, int64_t exam, int position, const ExamItem& item,
+                            int64_t time_used_ms);
 Result<void> save_exam_time(HistoryStore& store, int64_t exam, int64_t time_used_ms);
 
 // One grade per exam question, with the question's memory state after it.
@@ -35,8 +34,8 @@ struct ExamGrade {
 
 // Marks the exam finished and records its grades, all or nothing; an exam
 // that is no longer unfinished (finished by another run) records nothing.
-Result<void> finish_exam(HistoryStore& store, int64_t exam, int64_t ended,
-                                       int64_t time_used_ms, const std::vector<ExamGrade>& grades);
+Result<void> finish_exam(HistoryStore& store, int64_t exam, int64_t ended, int64_t time_used_ms,
+                         const std::vector<ExamGrade>& grades);
 
 // The bank's latest unfinished exam with its questions; none when there is none.
 Result<std::optional<ExamRecord>> latest_unfinished_exam(const HistoryStore& store,

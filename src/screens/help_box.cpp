@@ -87,8 +87,8 @@ int show_help_box(std::string_view, VCOBJ focused) {
   const int prompt = (vc.bg * vc.cyan + vc.bold) | vc.brown;
   int row = 0;
   const std::span<const KeyLine> lines = exam_sitting()     ? std::span(kExamKeyLines)
-                                          : exam_reviewing() ? std::span(kReviewKeyLines)
-                                                             : std::span(kKeyLines);
+                                         : exam_reviewing() ? std::span(kReviewKeyLines)
+                                                            : std::span(kKeyLines);
   for (const KeyLine& line : lines) {
     vcAtSayX(row, 1, line.keys, keys, VC_DEFAULT_OUT, 0);
     vcAtSay(row, 23, line.action);

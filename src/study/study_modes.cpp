@@ -16,6 +16,7 @@
 #include "screens/control_window.h"
 #include "screens/question_page.h"
 #include "study/bank_scan.h"
+#include "study/exam_session.h"
 #include "study/history_recording.h"
 #include "study/navigation.h"
 #include "study/portable_random.h"
@@ -149,8 +150,8 @@ std::string study_mode_description() {
 std::string title_with_study_modes(std::string_view title) {
   const StudyModes& o = modes().options;
   std::string words;
-  for (const auto& [on, word] :
-       {std::pair{o.review, "review"}, std::pair{o.shuffle, "shuffle"}, std::pair{o.due, "due"}}) {
+  for (const auto& [on, word] : {std::pair{o.review, "review"}, std::pair{o.shuffle, "shuffle"},
+                                 std::pair{o.due, "due"}, std::pair{exam_on(), "exam"}}) {
     if (!on) continue;
     words += words.empty() ? "" : ", ";
     words += word;

@@ -2,6 +2,11 @@
 // none of an empty one, and the same exam again from the same seed.
 #include "study/exam_draw.h"
 
+#include "history/record_hash.h"
+#include "study/exam_bank.h"
+#include "support/bank_builder.h"
+#include "support/temp_dir.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -68,6 +73,32 @@ TEST(ExamDraw, EveryQuestionIsAsLikelyToBeDrawn) {
   }
   // 3 of 10: each 6000 times in expectation; 5 % either way is over 6 sigma.
   for (int16_t n = 1; n <= 10; ++n) EXPECT_NEAR(drawn[static_cast<std::size_t>(n)], 6000, 300) << n;
+}
+
+// From the bank file: only whole records of subjects 1 to 4, each drawn
+// question with its correct choice and the hash of its record.
+TEST(ExamDrawFromBank, TakesTheSubjectsRecordsWithTheirAnswerAndHash) {
+  vktest::ScopedTempDir dir;
+  vktest::write_bank("vekdata",
+                     {{.number = 2, .subject = 1, .answer = 4},
+                      {.number = 3, .subject = 5, .answer = 1},
+                      {.number = 4, .subject = 0, .answer = 1},
+                      {.number = 5, .subject = 3, .answer = 2},
+                      {.number = 6, .subject = 3, .answer = 3}},
+                     7);
+  const auto items = draw_exam_questions("vekdata", 25, 9);
+  ASSERT_EQ(items.size(), 3u);
+  EXPECT_EQ(items[0].subject, 1);
+  EXPECT_EQ(items[0].number, 2);
+  EXPECT_EQ(items[0].answer, 4);
+  const std::vector<unsigned char> bytes = vktest::read_file("vekdata");
+  EXPECT_EQ(items[0].record_hash,
+            vkhistory::record_hash(std::span<const unsigned char>(bytes.data() + 2 * 3004, 3004)));
+  EXPECT_EQ(items[1].subject, 3);
+  EXPECT_EQ(items[2].subject, 3);
+  EXPECT_EQ(items[1].number + items[2].number, 11);
+  EXPECT_FALSE(items[1].given.has_value());
+  EXPECT_TRUE(draw_exam_questions("missing", 25, 9).empty());
 }
 
 }  // namespace

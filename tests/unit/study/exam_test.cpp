@@ -104,6 +104,7 @@ TEST_F(ExamTest, StartsOnTheFirstExamQuestionOfTheHighlightedSection) {
             "  Question " + std::string(core[0] < 10 ? "  " : " ") + std::to_string(core[0]));
   EXPECT_EQ(vk::screen_text(7, 74, 3), "  3");  // the section count: its exam questions
   EXPECT_EQ(ClockLine(), "Practice exam             ");
+  EXPECT_NE(trimmed_row(0).find(" VEK Study Guide - exam "), std::string::npos) << trimmed_row(0);
   EXPECT_EQ(status_row(), " Select the subject to study");
   EXPECT_EQ(message_line(), std::string(24, ' '));
   EXPECT_EQ(score_fields(), "  0|   |   ");
@@ -162,6 +163,26 @@ TEST_F(ExamTest, FlagsTheShownQuestionAndEditDataAndResetScoreOnlySaySo) {
   });
   input().key('x').then(
       [] { EXPECT_EQ(status_row(), " Edit the current question and save it to the data file"); });
+  Run();
+}
+
+TEST_F(ExamTest, TheHelpBoxListsTheExamsKeysAndThenTheReviews) {
+  StartExam();
+  const auto box_has = [](const char* text) {
+    for (int row = 6; row <= 20; ++row)
+      if (trimmed_row(row).find(text) != std::string::npos) return true;
+    return false;
+  };
+  input().key(0x13B).then([&] {
+    EXPECT_TRUE(box_has("flag the question, or unflag it"));
+    EXPECT_TRUE(box_has("finish the exam (asks first)"));
+    EXPECT_TRUE(box_has("practice exam"));
+  });
+  input().key(' ').key(0x1B).key('y').key(' ').key(0x13B).then([&] {
+    EXPECT_TRUE(box_has("the correction and the explanation"));
+    EXPECT_TRUE(box_has("review of the practice exam"));
+  });
+  input().key(' ');
   Run();
 }
 
