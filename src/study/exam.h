@@ -28,7 +28,9 @@ void exam_step(bool forward, VCWIN control);
 void exam_to_first(VCWIN control);
 void exam_to_last(VCWIN control);
 
-// Get/Grade Question while sitting: the marks become the shown question's answer.
+// Get/Grade Question while sitting: the marks become the shown question's
+// answer. After an error page (sitting or in the review): the section's first
+// question again.
 int exam_record_answer(VCOBJ obj);
 // In the review: the marks to grade are the answer given; false when the
 // question was not answered (the explanation is then shown alone).

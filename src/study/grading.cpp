@@ -42,7 +42,9 @@ float percentage(int16_t correct, int16_t answered) {
 int Grade_Question(VCOBJ obj) {
   // While the exam is sat nothing is told; afterwards its answers are graded
   // for the review, leaving the tally and the history as the exam left them.
-  if (exam_sitting()) return exam_record_answer(obj);
+  if (exam_sitting() || (exam_reviewing() && exam_session().shown < 0)) {
+    return exam_record_answer(obj);
+  }
   const bool reviewing = exam_reviewing();
   bool unanswered = false;
   if (reviewing) unanswered = !exam_review_marks();

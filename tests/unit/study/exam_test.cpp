@@ -263,6 +263,10 @@ TEST_F(ExamTest, TheReviewVisitsOnlyTheWrongAndUnansweredWithTheirCorrection) {
     // Back past the wrong one: never the right one.
     EXPECT_EQ(page_row(2), "  Can't move back any further...press any key to continue.");
   });
+  input().key('g').then([&] {
+    // Get/Grade after the error page: the first question to look at again.
+    EXPECT_NE(page_row(1).find(std::to_string(core[1])), std::string::npos) << page_row(1);
+  });
   click(kLast);
   input().then([&] { EXPECT_NE(page_row(1).find(std::to_string(core[2])), std::string::npos); });
   input().key(0x1B);  // ends the program
