@@ -113,6 +113,22 @@ void go_to(int at, bool forward, VCWIN control) {
 }
 
 int deadline_passed(bool in_key_wait);
+void arm_clock();
+
+// The new exam goes into the history right after the first frame, as a
+// study run's history is opened only then.
+int store_new_exam(bool) {
+  ExamSession& s = session();
+  s.store_pending = false;
+  vcShowVIO();
+  if (vkhistory::HistoryStore* store = writable_history()) {
+    if (auto begun = vkhistory::begin_exam(*store, history_bank(), s.exam); !begun) {
+      history_failed(begun.error());
+    }
+  }
+  arm_clock();
+  return 0;
+}
 
 void arm_clock() {
   const std::optional<int64_t> left = exam_time_left_ms();
@@ -251,13 +267,7 @@ std::optional<std::string> prepare_exam(const ExamOptions& options, bool recordi
     s.exam.settings.seed = seed ? *seed : fresh_seed();
     s.exam.started = history_now();
     s.exam.items = draw_exam_questions(bank_path, options.questions, s.exam.settings.seed);
-    if (recording) {
-      if (vkhistory::HistoryStore* store = writable_history()) {
-        if (auto begun = vkhistory::begin_exam(*store, history_bank(), s.exam); !begun) {
-          history_failed(begun.error());
-        }
-      }
-    }
+    s.store_pending = recording;
   }
   s.phase = ExamPhase::sitting;
   s.sitting_since_ms = s.clock();  // the clock runs from the first frame (exam_show_start)
@@ -279,7 +289,11 @@ void exam_show_start(VCWIN control) {
     RedrawButtons1();
   }
   exam_draw_clock();
-  arm_clock();
+  if (s.store_pending) {
+    vcSetDeadline(0, store_new_exam);
+  } else {
+    arm_clock();
+  }
 }
 
 void exam_step(bool forward, VCWIN control) {

@@ -26,6 +26,7 @@ struct ExamSession {
   ExamPhase phase = ExamPhase::none;
   vkhistory::ExamRecord exam;
   bool recording = false;  // answers and flags go to the history as they are given
+  bool store_pending = false;  // a new exam, stored once its first frame is out
   // Per section, the place among its questions visited (exam order, or the
   // review's): -1 before the first, the count past the last.
   std::array<int, 4> at = {-1, -1, -1, -1};
