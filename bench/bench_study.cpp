@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "bank/globals.h"
+#include "page/question_page.h"
 #include "screens/control_window.h"
 #include "screens/program.h"
-#include "screens/question_page.h"
 #include "study/grading.h"
 #include "study/navigation.h"
 #include "study_setup.h"

@@ -8,6 +8,7 @@
 #include "bank/globals.h"
 #include "screens/control_window.h"
 #include "screens/program.h"
+#include "study/study_session.h"
 #include "support/bank_builder.h"
 #include "toolkit/headless.h"
 
@@ -25,6 +26,10 @@ inline std::vector<vktest::FixtureQuestion> FullBank(int16_t subject) {
   }
   return questions;
 }
+
+// The benchmarks' one session, as main has one.
+inline StudySession bench_session;
+inline const SessionScope bench_session_installed{bench_session};
 
 inline vk::HeadlessBackend& StartProgram() {
   reset_globals();

@@ -15,6 +15,7 @@
 #include "fuzz_support.h"
 #include "screens/control_window.h"
 #include "screens/program.h"
+#include "study/study_session.h"
 #include "toolkit/headless.h"
 
 namespace {
@@ -48,6 +49,8 @@ void seed_record(unsigned char* rec) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const vekfuzz::InWorkDir in_work_dir;
+  StudySession study;
+  const SessionScope installed(study);
 
   // A small bank: blank record 0, question 1, blank record 2.
   std::vector<unsigned char> bank(3 * kRecordSize, 0);

@@ -14,6 +14,7 @@
 #include "fuzz_support.h"
 #include "screens/control_window.h"
 #include "screens/program.h"
+#include "study/study_session.h"
 #include "toolkit/headless.h"
 
 namespace {
@@ -37,6 +38,8 @@ void grade(vk::HeadlessBackend& in, int marks) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const vekfuzz::InWorkDir in_work_dir;
+  StudySession study;
+  const SessionScope installed(study);
   vekfuzz::Bytes bytes(data, size);
   const uint8_t actions = bytes.next();
 

@@ -6,8 +6,8 @@
 
 #include "bank/bank_open.h"
 #include "bank/globals.h"
+#include "bank/redraw_buttons.h"
 #include "record/bank_format.h"
-#include "screens/control_window.h"
 
 namespace {
 

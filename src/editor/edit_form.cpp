@@ -7,10 +7,9 @@
 #include "bank/bank_file.h"
 #include "bank/globals.h"
 #include "bank/save_guard.h"
+#include "page/input_filter.h"
 #include "record/bank_format.h"
-#include "screens/control_window.h"
 #include "study/exam.h"
-#include "study/grading.h"
 #include "study/key_wait.h"
 #include "study/study_modes.h"
 

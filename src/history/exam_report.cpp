@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "history/exam_rules.h"
-#include "history/progress_report.h"
+#include "record/bank_format.h"
 
 namespace vkhistory {
 namespace {
@@ -45,8 +45,8 @@ std::string format_exam_report(const ExamRecord& exam) {
   const std::vector<SectionResult> sections = section_results(exam);
   int right = 0, questions = 0;
   for (const SectionResult& s : sections) {
-    out += row(std::string(subject_name(static_cast<std::size_t>(s.subject))).c_str(), s.right,
-               s.questions, std::to_string(s.needed), verdict(s.passed));
+    out += row(std::string(plain_subject_name(s.subject)).c_str(), s.right, s.questions,
+               std::to_string(s.needed), verdict(s.passed));
     right += s.right;
     questions += s.questions;
   }

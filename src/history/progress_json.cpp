@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "history/progress_text.h"
+#include "record/bank_format.h"
 
 namespace vkhistory {
 namespace {
@@ -63,7 +64,7 @@ ordered_json exams_json(const std::vector<ExamRecord>& exams) {
     for (const SectionResult& s : results) {
       ordered_json section;
       section["subject"] = s.subject;
-      section["name"] = subject_name(static_cast<std::size_t>(s.subject));
+      section["name"] = plain_subject_name(s.subject);
       section["right"] = s.right;
       section["questions"] = s.questions;
       section["needed"] = s.needed;
@@ -89,7 +90,7 @@ std::string format_progress_json(const ProgressReport& report) {
   for (std::size_t s = 0; s < report.subjects.size(); ++s) {
     ordered_json subject;
     subject["subject"] = s + 1;
-    subject["name"] = subject_name(s + 1);
+    subject["name"] = plain_subject_name(static_cast<int>(s + 1));
     subject.update(progress_json(report.subjects[s]));
     subjects.push_back(std::move(subject));
   }

@@ -22,13 +22,6 @@ QuestionMemory question_memory(const BankQuestion& question, const QuestionMemor
 
 }  // namespace
 
-std::string_view subject_name(std::size_t subject) {
-  std::string_view name = kSubjectNames.at(subject - 1);
-  while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-  return name;
-}
-
 ProgressReport compute_progress(const std::vector<BankQuestion>& questions,
                                 const std::vector<LatestResult>& latest,
                                 const std::vector<QuestionMemory>& memory, int32_t today,

@@ -40,9 +40,6 @@ struct ProgressReport {
   std::optional<std::string> history_error;
 };
 
-// Subject 1 to 4's name without the blanks the list box pads it with.
-std::string_view subject_name(std::size_t subject);
-
 // The report from the bank's questions and what the history holds for the
 // bank (as latest_results() and memory() give them, sorted). Questions with a
 // subject number outside 1 to 4 belong to no subject and are left out.

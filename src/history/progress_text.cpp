@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <functional>
+
+#include "record/bank_format.h"
+#include "text/plain.h"
+#include "text/printable.h"
 
 namespace vkhistory {
 namespace {
@@ -45,40 +48,10 @@ std::string rows(const ProgressReport& report,
                  const std::function<std::string(const char*, const SubjectProgress&)>& row) {
   std::string out;
   for (std::size_t s = 0; s < report.subjects.size(); ++s) {
-    out += row(std::string(subject_name(s + 1)).c_str(), report.subjects[s]);
+    out +=
+        row(std::string(plain_subject_name(static_cast<int>(s + 1))).c_str(), report.subjects[s]);
   }
   return out + row("All subjects", report.total);
-}
-
-// The length in bytes of a valid UTF-8 sequence at the start of `text`, 0 when
-// there is none there.
-std::size_t utf8_length(std::string_view text) {
-  const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  std::size_t length;
-  uint32_t code;
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (text.size() < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (byte(i) & 0x3F);
-  }
-  const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  if (overlong || surrogate || code > 0x10FFFF) return 0;
-  return length;
 }
 
 // The bar's character for its part: right, attempted but not right, unseen.
@@ -92,11 +65,8 @@ const char* bar_glyph(std::size_t part, bool block_characters) {
 
 bool use_block_characters(bool output_is_terminal, std::string_view codeset) {
   if (!output_is_terminal) return false;
-  std::string name;
-  for (const char c : codeset) {
-    if (c != '-' && c != '_')
-      name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
+  std::string name = vktext::lower(codeset);
+  std::erase_if(name, [](char c) { return c == '-' || c == '_'; });
   return name == "utf8";
 }
 
@@ -129,25 +99,6 @@ std::string progress_bar(const SubjectProgress& progress, int width, bool block_
   return bar;
 }
 
-std::string printable_text(std::string_view text) {
-  std::string out;
-  while (!text.empty()) {
-    const std::size_t length = utf8_length(text);
-    const auto lead = static_cast<unsigned char>(text[0]);
-    const bool c1 = length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[1]) < 0xA0;
-    if (length == 0 || lead < 0x20 || lead == 0x7F || c1) {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", lead);
-      out += escaped;
-      text.remove_prefix(1);
-      continue;
-    }
-    out += text.substr(0, length);
-    text.remove_prefix(length);
-  }
-  return out;
-}
-
 std::string day_text(int32_t day) {
   using namespace std::chrono;
   const year_month_day date{sys_days{days{day}}};
@@ -158,8 +109,8 @@ std::string day_text(int32_t day) {
 }
 
 std::string format_progress_text(const ProgressReport& report, bool block_characters) {
-  std::string out =
-      "Study progress in " + printable_text(report.bank) + " on " + day_text(report.today) + "\n\n";
+  std::string out = "Study progress in " + vktext::printable_text(report.bank) + " on " +
+                    day_text(report.today) + "\n\n";
 
   out += line("%-18s %9s %9s %5s %9s %s", "Subject", "Questions", "Attempted", "Right", "To review",
               "Last studied");

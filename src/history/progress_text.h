@@ -25,10 +25,6 @@ bool use_block_characters(bool output_is_terminal, std::string_view codeset);
 // when it is not zero. Block characters or #, = and .; empty without questions.
 std::string progress_bar(const SubjectProgress& progress, int width, bool block_characters);
 
-// Text that is safe to write to a terminal: control characters (C0, DEL, C1)
-// and bytes that are not UTF-8 shown as \xNN, the rest kept.
-std::string printable_text(std::string_view text);
-
 // Local calendar date of a day (see local_day.h) as YYYY-MM-DD.
 std::string day_text(int32_t day);
 

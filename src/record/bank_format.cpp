@@ -1,6 +1,8 @@
 // Positioning at, reading and counting the bank's records.
 #include "record/bank_format.h"
 
+#include "text/plain.h"
+
 namespace {
 
 void note(long offset, uint32_t* noted) {
@@ -8,6 +10,11 @@ void note(long offset, uint32_t* noted) {
 }
 
 }  // namespace
+
+std::string_view plain_subject_name(int subject) {
+  if (subject < 1 || subject > static_cast<int>(kSubjectNames.size())) return {};
+  return vktext::trim_blanks(kSubjectNames[static_cast<std::size_t>(subject - 1)]);
+}
 
 // Record n lies at n x 3004. The product is formed in 32 bits (a 16-bit one
 // overflows from question 11 on); the signed value positions the stream, so a

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
 #include "record/record.h"
 
@@ -21,6 +22,10 @@ inline constexpr int kEditorTextCapacity = 498;
 // The names of subjects 1 to 4, in the order the list box shows them.
 inline constexpr std::array<const char*, 4> kSubjectNames = {
     " CORE ", " TYPE I QUESTIONS", " TYPE II QUESTIONS", " TYPE III QUESTIONS"};
+
+// The subject's name without the list's padding ("TYPE I QUESTIONS"), as
+// reports and files give it; empty when the number names no subject.
+std::string_view plain_subject_name(int subject);
 
 // The byte offset of record `number`. Formed in 32 bits; negative for a
 // negative number, so positioning there fails.

@@ -15,6 +15,8 @@
 #include "history/history_path.h"
 #include "history/progress_text.h"
 #include "study/history_recording.h"
+#include "study/study_session.h"
+#include "text/printable.h"
 #include "vek_version.h"
 
 namespace {
@@ -194,14 +196,15 @@ std::optional<std::string> bank_refusal(const RunOptions& options) {
 }
 
 void apply_run_options(const RunOptions& options) {
+  session().options = options;
   bank_path = options.bank_given ? options.bank : kBankFile;
   set_study_modes(options.modes);
   start_study_history({.recording = !options.no_history});
 }
 
-vkhistory::StatsRequest stats_request(const RunOptions& options, bool output_is_terminal,
-                                      const char* codeset) {
-  vkhistory::StatsRequest request;
+StatsRequest stats_request(const RunOptions& options, bool output_is_terminal,
+                           const char* codeset) {
+  StatsRequest request;
   request.bank = options.bank_given ? options.bank : kBankFile;
   request.history = vkhistory::history_path();
   request.json = options.json;
@@ -215,5 +218,5 @@ std::string error_line(const std::string& text) {
   const std::size_t end = text.find_last_not_of(" \n");
   const std::string_view shown =
       std::string_view(text).substr(0, end == std::string::npos ? 0 : end + 1);
-  return "vekstudy: " + vkhistory::printable_text(shown) + '\n';
+  return "vekstudy: " + vktext::printable_text(shown) + '\n';
 }

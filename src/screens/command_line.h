@@ -5,21 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "history/stats_command.h"
-#include "study/exam_options.h"
-#include "study/study_modes.h"
-
-// What a run is asked to do. A new option is a field here and one line in
-// add_options (command_line.cpp).
-struct RunOptions {
-  std::string bank;         // the BANK operand; empty: kBankFile in the current directory
-  bool bank_given = false;  // BANK was named (then it must be there and readable)
-  bool stats = false;       // --stats: print the study progress of the bank, no screen
-  bool json = false;        // --json: that report as JSON
-  StudyModes modes;         // --review, --shuffle, --seed, --due, --retention, --new
-  bool no_history = false;  // --no-history: grades are not recorded
-  ExamOptions exam;         // --exam, --resume, --questions, --time, --pass (--seed as above)
-};
+#include "screens/stats_command.h"
+#include "study/run_options.h"
 
 // The options, or the exit status of a command line that settles the run by
 // itself: --help and --version (0), a usage error (2).
@@ -38,16 +25,15 @@ CommandLine parse_command_line(int argc, const char* const* argv, std::ostream& 
 // the program shows its own page for a missing one.
 std::optional<std::string> bank_refusal(const RunOptions& options);
 
-// Makes the options the run's: every open of the bank goes to the one named,
-// the study modes and the recording of grades are as asked.
+// Makes the options the installed session's: every open of the bank goes to
+// the one named, the study modes and the recording of grades are as asked.
 void apply_run_options(const RunOptions& options);
 
 // The --stats report asked for: the bank the options name, this user's
 // history, today by the system's clock. Bars of block characters only when
 // standard output is a terminal and the locale's character set (`codeset`,
 // as nl_langinfo(CODESET) gives it) is UTF-8.
-vkhistory::StatsRequest stats_request(const RunOptions& options, bool output_is_terminal,
-                                      const char* codeset);
+StatsRequest stats_request(const RunOptions& options, bool output_is_terminal, const char* codeset);
 
 // One line for standard error, "vekstudy: " and the text, control bytes
 // shown escaped so that a name on the command line cannot drive the terminal.

@@ -1,16 +1,16 @@
 // The control window: its form of list box, radio buttons and push buttons,
-// the start-up display, the Esc filter and the Quit handler.
+// the start-up display and the Quit handler.
 #include "screens/control_window.h"
 
 #include <string_view>
 
 #include "bank/globals.h"
 #include "editor/edit_form.h"
-#include "screens/action_keys.h"
+#include "page/action_keys.h"
+#include "page/input_filter.h"
+#include "page/question_page.h"
 #include "screens/help_box.h"
 #include "screens/info_box.h"
-#include "screens/question_page.h"
-#include "screens/question_window_keys.h"
 #include "study/exam.h"
 #include "study/grading.h"
 #include "study/navigation.h"
@@ -56,9 +56,9 @@ int MainControlForm() {
     return vcSendMsg(VCM_SELECT, existing, 0, 0, 0);
   }
 
-  VCWIN control =
-      vcCreateWin(nullptr, 0, 0, 11, 79, title_with_study_modes(" VEK Study Guide "), 0, 0, 0,
-                  vcStdBorder(), vcColorFromID(4), kControlWindowId, DataInpFilter);
+  VCWIN control = vcCreateWin(nullptr, 0, 0, 11, 79, title_with_study_modes(" VEK Study Guide "), 0,
+                              0, 0, vcStdBorder(), vcColorFromID(4), kControlWindowId,
+                              exam_on() ? exam_control_filter : DataInpFilter);
   if (control == nullptr) vcTerror("Unable to open DataEntry.  Aborting");
 
   vcAtSay(0, 6, "Study Subjects");
@@ -105,48 +105,8 @@ int Get_a_Question(VCOBJ obj) {
   return 0;
 }
 
-int DataInpFilter(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p3) {
-  if (exam_on() && (msg == VCM_KEY || msg == VCM_MOUSE_PRESS)) exam_key_or_click();
-  // F flags the exam question on the page, while the form takes keys.
-  if (exam_sitting() && msg == VCM_KEY && ((p1 & 0xFFFF) == 'f' || (p1 & 0xFFFF) == 'F')) {
-    VCWIN control = vcWinFromID(kControlWindowId);
-    if (vcTargetWin(target) == control && vcFormActive(control)) {
-      exam_toggle_flag();
-      return 0;
-    }
-  }
-  // Esc presses Quit instead of aborting the form.
-  if (msg == VCM_KEY && (p1 & 0xFFFF) == vckey.abort) {
-    VCOBJ quit = vcObjFromID(kQuitButtonId);
-    if (quit != nullptr) {
-      vcPostMsg(VCM_FOCUS, quit, 1, 0, 0);
-      vcPostMsg(VCM_ACTIVATE, quit, 0, 0, 0);
-    }
-    return 0;
-  }
-  if (msg != VCM_KEY) return vcDefaultWinFilter(msg, target, p1, p2, p3);
-  const int code = p1 & 0xFFFF;
-  // Letters and digits that stand for a control press it.
-  if (action_key(target, code)) return 0;
-  if (scroll_question_window(target, code, false)) return 0;
-  const int result = vcDefaultWinFilter(msg, target, p1, p2, p3);
-  // PgUp and PgDn page the question when the focused control has no use for them.
-  if (result != 0 && scroll_question_window(target, code, true)) return 0;
-  return result;
-}
-
 int DataExit(VCOBJ obj) {
   if (exam_on()) return exam_quit(obj);
   vcPostMsg(VCM_QUIT, obj, 0, 0, 0);
-  return 0;
-}
-
-int RedrawButtons1() {
-  // Queued, so the buttons show their variables once the running handler is done.
-  vcPostMsg(VCM_DRAW, rb1_obj, 0, 0, 0);
-  vcPostMsg(VCM_DRAW, rb2_obj, 0, 0, 0);
-  vcPostMsg(VCM_DRAW, rb3_obj, 0, 0, 0);
-  vcPostMsg(VCM_DRAW, rb4_obj, 0, 0, 0);
-  vcWinRefresh(win);
   return 0;
 }

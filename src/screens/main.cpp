@@ -9,6 +9,7 @@
 #include "screens/command_line.h"
 #include "screens/program.h"
 #include "study/exam.h"
+#include "study/study_session.h"
 #include "toolkit/backend.h"
 #include "toolkit/terminal/preconditions.h"
 #include "toolkit/terminal/terminal_backend.h"
@@ -18,8 +19,8 @@ namespace {
 // --stats needs no terminal: the report, then out.
 int print_stats(const RunOptions& options) {
   std::setlocale(LC_CTYPE, "");
-  const vkhistory::StatsOutcome outcome = vkhistory::run_stats(
-      stats_request(options, ::isatty(STDOUT_FILENO) == 1, ::nl_langinfo(CODESET)));
+  const StatsOutcome outcome =
+      run_stats(stats_request(options, ::isatty(STDOUT_FILENO) == 1, ::nl_langinfo(CODESET)));
   std::cerr << outcome.err << std::flush;
   std::cout << outcome.out << std::flush;
   if (!std::cout) {
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
     std::cerr << error_line(*why) << std::flush;
     return 1;
   }
+  StudySession study;
+  const SessionScope installed(study);
   apply_run_options(command_line.options);
   if (command_line.options.exam.on) {
     if (const auto why = prepare_exam(command_line.options.exam, !command_line.options.no_history,

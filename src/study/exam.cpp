@@ -5,14 +5,15 @@
 #include <filesystem>
 
 #include "bank/globals.h"
+#include "bank/redraw_buttons.h"
 #include "bank/search.h"
 #include "history/exam_report.h"
 #include "history/exam_rules.h"
 #include "history/exam_store.h"
 #include "history/history_path.h"
 #include "history/progress_report.h"
-#include "screens/control_window.h"
-#include "screens/question_page.h"
+#include "page/input_filter.h"
+#include "page/question_page.h"
 #include "study/exam_bank.h"
 #include "study/history_recording.h"
 #include "study/key_wait.h"
@@ -76,6 +77,22 @@ bool any_mark() {
   return button1 != 0 || button2 != 0 || button3 != 0 || button4 != 0;
 }
 
+// What the exam adds to a page the question page has just drawn: the
+// section's count of exam questions in place of the bank's, and the flag.
+void show_exam_count() {
+  VCWIN control = vcWinFromID(kControlWindowId);
+  const auto count = static_cast<int16_t>(exam_section_size(num1));
+  vcAtSayNumX(control, 6, 73, &count, "999", VCN_INT16, (vc.blue * vc.bg + vc.bold) | vc.brown,
+              VC_DEFAULT_OUT);
+}
+
+void show_flag() {
+  const vkhistory::ExamItem* item = exam_item_on_page(record);
+  if (item == nullptr || !item->flagged || file_error != 0) return;
+  vcWinAtSayX(vcWinFromID(kQuestionWindowId), 1, 16, "Flagged for later",
+              (vc.bg * vc.black + vc.bold) | vc.brown, VC_DEFAULT_OUT);
+}
+
 // Shows exam question `index` of the exam order, as a search's landing
 // (the search line says so) or as the start-up page (it does not).
 void land(int index, VCWIN control, bool found = true) {
@@ -87,6 +104,8 @@ void land(int index, VCWIN control, bool found = true) {
   SavedQuestionValue = record;
   set_marks(item.given);
   WriteToWindow(control);
+  show_exam_count();
+  show_flag();
 }
 
 // To place `at` of the selected section's lane; past either end, that
@@ -286,6 +305,7 @@ void exam_show_start(VCWIN control) {
     s.shown = -1;
     NextQuestionError(control);
     Count_Questions();
+    show_exam_count();
     RedrawButtons1();
   }
   exam_draw_clock();
@@ -334,6 +354,7 @@ int exam_record_answer(VCOBJ obj) {
       item.given.reset();
     }
     PrintQuestion();
+    show_flag();
     RedrawButtons1();
     win = vcWinFromID(kControlWindowId);
     draw_score_panel();
@@ -359,6 +380,7 @@ void exam_toggle_flag() {
   item.flagged = !item.flagged;
   win = vcWinFromID(kQuestionWindowId);
   PrintQuestion();
+  show_flag();
   win = vcWinFromID(kControlWindowId);
   vcShowVIO();
   save_item(s.shown);
@@ -389,6 +411,20 @@ int exam_quit(VCOBJ obj) {
   vcWinClose(box);
   if (finish && exam_sitting()) finish_exam();
   return 0;
+}
+
+int exam_control_filter(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p3) {
+  if (msg == VCM_KEY || msg == VCM_MOUSE_PRESS) exam_key_or_click();
+  // F flags the exam question on the page while the form takes keys.
+  const int code = p1 & 0xFFFF;
+  if (exam_sitting() && msg == VCM_KEY && (code == 'f' || code == 'F')) {
+    VCWIN control = vcWinFromID(kControlWindowId);
+    if (vcTargetWin(target) == control && vcFormActive(control)) {
+      exam_toggle_flag();
+      return 0;
+    }
+  }
+  return DataInpFilter(msg, target, p1, p2, p3);
 }
 
 int exam_refuse(VCOBJ obj, std::string_view status_text) {

@@ -42,6 +42,10 @@ void exam_toggle_flag();
 // Quit (and Esc): while sitting, the box that asks whether to finish.
 int exam_quit(VCOBJ obj);
 
+// The control window's filter during the exam: F, and the status line's
+// notice put away at the next key or click; the rest as DataInpFilter.
+int exam_control_filter(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p3);
+
 // Edit Data and Reset Score: refused, and the status line says so until the
 // next key or click (exam_key_or_click).
 int exam_refuse(VCOBJ obj, std::string_view status_text);

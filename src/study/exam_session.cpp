@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <chrono>
 
+#include "study/study_session.h"
+
 int64_t steady_milliseconds() {
   using namespace std::chrono;
   return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 ExamSession& exam_session() {
-  static ExamSession session;
-  return session;
+  return session().exam;
 }
 
 bool exam_on() {

@@ -1,6 +1,6 @@
 // The state of a practice exam: the exam itself (as the history keeps it),
 // where each section stands, the clock, and what is left to print at the
-// end. One object for the run; the program's own globals stay as they are.
+// end. The study session holds it; the program's own globals stay as they are.
 #pragma once
 
 #include <array>
@@ -25,7 +25,7 @@ enum class ExamPhase {
 struct ExamSession {
   ExamPhase phase = ExamPhase::none;
   vkhistory::ExamRecord exam;
-  bool recording = false;  // answers and flags go to the history as they are given
+  bool recording = false;      // answers and flags go to the history as they are given
   bool store_pending = false;  // a new exam, stored once its first frame is out
   // Per section, the place among its questions visited (exam order, or the
   // review's): -1 before the first, the count past the last.
@@ -41,7 +41,8 @@ struct ExamSession {
   std::string report;  // printed once the terminal is given back
 };
 
-// The run's exam; phase none unless the command line asked for one.
+// The run's exam, held by the study session; phase none unless the command
+// line asked for one.
 ExamSession& exam_session();
 bool exam_on();  // sitting or reviewing
 bool exam_sitting();

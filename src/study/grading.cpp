@@ -3,9 +3,9 @@
 #include "study/grading.h"
 
 #include "bank/globals.h"
+#include "bank/redraw_buttons.h"
 #include "bank/search.h"
-#include "screens/control_window.h"
-#include "screens/question_page.h"
+#include "page/question_page.h"
 #include "study/exam.h"
 #include "study/history_recording.h"
 #include "study/key_wait.h"
@@ -109,8 +109,10 @@ int Grade_Question(VCOBJ obj) {
     vcWinMovePort(win, -14, 0);
     vcWinOn(win);
     vcUpdateVIO();
-    // The result is on the screen before the history is written.
-    if (!reviewing) {
+    // A recorded grade's result goes to the terminal before the store is
+    // opened or written; the review's grades are not recorded.
+    if (!reviewing && grade_is_recorded(record)) {
+      vcShowVIO();
       record_grade(record, {button1 != 0, button2 != 0, button3 != 0, button4 != 0},
                    Question.answer);
     }

@@ -1,6 +1,5 @@
 // The run's study history over the store, with the bank's latest results and
-// memory states kept in memory once read, so that a step of a study mode
-// asks the database nothing.
+// memory states kept in the session once read.
 #include "study/history_recording.h"
 
 #include <utility>
@@ -13,26 +12,14 @@
 #include "history/history_path.h"
 #include "record/bank_format.h"
 #include "study/bank_scan.h"
-#include "toolkit/vc.h"
+#include "study/study_session.h"
 
 namespace {
 
-struct History {
-  StudyHistorySettings settings;
-  bool opened = false;  // the store was tried
-  std::optional<vkhistory::HistoryStore> store;
-  bool writable = false;              // opened for recording, not for reading only
-  vkhistory::GradeRecorder recorder;  // grades not written yet, while the store is locked
-  std::string bank;
-  // In number, then hash order, as the store gives them.
-  std::vector<vkhistory::LatestResult> latest;
-  std::vector<vkhistory::QuestionMemory> memory;
-  std::optional<std::string> failure;
-};
+using History = StudyHistory;
 
 History& history() {
-  static History h;
-  return h;
+  return session().history;
 }
 
 // The first failure is the one reported; from then on there is no history.
@@ -98,12 +85,14 @@ void start_study_history(const StudyHistorySettings& settings) {
   history().settings = settings;
 }
 
+bool grade_is_recorded(int16_t number) {
+  // Record 0 and numbers past the bank's last are no questions.
+  return history().settings.recording && number >= 1 && number <= kHighestQuestion;
+}
+
 void record_grade(int16_t number, const vkhistory::Marks& marks, int16_t answer) {
   History& h = history();
-  // Record 0 and numbers past the bank's last are no questions.
-  if (!h.settings.recording || number < 1 || number > kHighestQuestion) return;
-  // The result goes to the terminal before the store is opened or written.
-  vcShowVIO();
+  if (!grade_is_recorded(number)) return;
   if (!ensure_open() || !h.writable) return;
   const std::optional<uint64_t> hash = hash_on_disk(number);
   if (!hash) return;  // the page on display was read, but the file changed since

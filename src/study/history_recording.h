@@ -24,6 +24,10 @@ struct StudyHistorySettings {
 // call keeps none.
 void start_study_history(const StudyHistorySettings& settings);
 
+// Whether record_grade writes a grade of question `number`: the run records
+// and the number is a question's.
+bool grade_is_recorded(int16_t number);
+
 // Called by Get/Grade Question once its frame is on the screen: records the
 // grade of the marks on question `number`, whose record gave `answer`.
 void record_grade(int16_t number, const vkhistory::Marks& marks, int16_t answer);

@@ -3,9 +3,9 @@
 #include "study/navigation.h"
 
 #include "bank/globals.h"
+#include "bank/redraw_buttons.h"
 #include "bank/search.h"
-#include "screens/control_window.h"
-#include "screens/question_page.h"
+#include "page/question_page.h"
 #include "study/exam.h"
 #include "study/study_modes.h"
 

@@ -12,33 +12,24 @@
 #include <vector>
 
 #include "bank/globals.h"
+#include "bank/redraw_buttons.h"
 #include "bank/search.h"
-#include "screens/control_window.h"
-#include "screens/question_page.h"
+#include "page/question_page.h"
 #include "study/bank_scan.h"
 #include "study/exam_session.h"
 #include "study/history_recording.h"
 #include "study/navigation.h"
 #include "study/portable_random.h"
+#include "study/study_session.h"
 
 namespace {
 
-// One subject's way through the bank.
-struct Lane {
-  std::vector<int16_t> order;
-  int at = -1;  // index of the question landed on; -1 before the first, order.size() past the last
-};
+StudyModeOrders& orders() {
+  return session().orders;
+}
 
-struct Modes {
-  StudyModes options;
-  uint64_t seed = 0;
-  std::map<int16_t, Lane> lanes;      // by subject, made at its first step
-  std::map<int16_t, int> pending_at;  // < BOF or EOF > before the subject's lane exists
-};
-
-Modes& modes() {
-  static Modes m;
-  return m;
+const StudyModes& options() {
+  return session().options.modes;
 }
 
 constexpr int kPastTheEnd = 1 << 30;
@@ -51,7 +42,7 @@ std::vector<int16_t> bank_order() {
 
 std::vector<int16_t> shuffled_order(int16_t subject) {
   std::vector<int16_t> order = bank_order();
-  std::mt19937_64 engine = subject_engine(modes().seed, subject);
+  std::mt19937_64 engine = subject_engine(orders().seed, subject);
   for (std::size_t i = order.size() - 1; i > 0; --i) {
     std::swap(order[i], order[draw_below(engine, i + 1)]);
   }
@@ -65,18 +56,18 @@ std::vector<int16_t> due_list(int16_t subject, const BankScan& scan) {
     if (!q.present || q.subject != subject) continue;
     questions.push_back(known_memory(n, q.hash));
   }
-  const StudyModes& o = modes().options;
+  const StudyModes& o = options();
   return vkhistory::due_order(questions, history_today(), o.retention, o.new_limit);
 }
 
-Lane& lane_for(int16_t subject, const BankScan& scan) {
-  Modes& m = modes();
+StudyLane& lane_for(int16_t subject, const BankScan& scan) {
+  StudyModeOrders& m = orders();
   auto [it, fresh] = m.lanes.try_emplace(subject);
-  Lane& lane = it->second;
+  StudyLane& lane = it->second;
   if (fresh) {
-    if (m.options.due) {
+    if (options().due) {
       lane.order = due_list(subject, scan);
-    } else if (m.options.shuffle) {
+    } else if (options().shuffle) {
       lane.order = shuffled_order(subject);
     } else {
       lane.order = bank_order();
@@ -89,12 +80,12 @@ Lane& lane_for(int16_t subject, const BankScan& scan) {
 bool qualifies(int16_t number, const BankScan& scan) {
   const ScannedQuestion& q = scan[static_cast<std::size_t>(number)];
   if (!q.present || q.subject != num1) return false;
-  if (modes().options.review) return latest_right(number, q.hash) == false;
+  if (options().review) return latest_right(number, q.hash) == false;
   return true;
 }
 
 void place_selected(int at) {
-  Modes& m = modes();
+  StudyModeOrders& m = orders();
   if (auto it = m.lanes.find(num1); it != m.lanes.end()) {
     it->second.at = at;
   } else {
@@ -119,27 +110,27 @@ std::optional<std::string> study_modes_error(const StudyModes& o) {
   return std::nullopt;
 }
 
-void set_study_modes(const StudyModes& options) {
-  Modes& m = modes();
-  m = Modes{};
-  m.options = options;
+void set_study_modes(const StudyModes& modes) {
+  StudySession& s = session();
+  s.options.modes = modes;
+  s.orders = StudyModeOrders{};
   // Only a shuffled order needs a seed; an unseeded one differs every run.
-  if (options.shuffle) {
-    m.seed = options.seed ? *options.seed : fresh_seed();
+  if (modes.shuffle) {
+    s.orders.seed = modes.seed ? *modes.seed : fresh_seed();
   }
 }
 
 const StudyModes& study_modes() {
-  return modes().options;
+  return options();
 }
 
 bool study_mode_on() {
-  const StudyModes& o = modes().options;
+  const StudyModes& o = options();
   return o.review || o.shuffle || o.due;
 }
 
 std::string study_mode_description() {
-  const StudyModes& o = modes().options;
+  const StudyModes& o = options();
   if (o.due) return "due questions, then new ones";
   if (o.review && o.shuffle) return "missed questions, shuffled";
   if (o.review) return "missed questions only";
@@ -148,7 +139,7 @@ std::string study_mode_description() {
 }
 
 std::string title_with_study_modes(std::string_view title) {
-  const StudyModes& o = modes().options;
+  const StudyModes& o = options();
   std::string words;
   for (const auto& [on, word] : {std::pair{o.review, "review"}, std::pair{o.shuffle, "shuffle"},
                                  std::pair{o.due, "due"}, std::pair{exam_on(), "exam"}}) {
@@ -167,7 +158,7 @@ std::string title_with_study_modes(std::string_view title) {
 void step_in_study_mode(bool forward, VCWIN control) {
   vcAtSay(kSearchLineRow, kSearchLineCol, kSearchLineBlanks);
   const BankScan scan = scan_bank();
-  Lane& lane = lane_for(num1, scan);
+  StudyLane& lane = lane_for(num1, scan);
   const int size = static_cast<int>(lane.order.size());
   const int step = forward ? 1 : -1;
   for (int i = std::clamp(lane.at, -1, size) + step; i >= 0 && i < size; i += step) {

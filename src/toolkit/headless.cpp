@@ -1,7 +1,8 @@
 #include "toolkit/headless.h"
 
+#include "text/cp437.h"
+#include "text/utf8.h"
 #include "toolkit/compose.h"
-#include "toolkit/cp437.h"
 
 namespace vk {
 
@@ -104,7 +105,7 @@ std::string screen_text(int row, int col, int len) {
   std::string out;
   const Frame& f = composed_frame();
   for (int c = col; c < col + len; ++c)
-    out += on_screen(row, c) ? utf8_encode(cp437_to_unicode(f.at(row, c).ch)) : " ";
+    out += on_screen(row, c) ? vktext::utf8_encode(vktext::cp437_to_unicode(f.at(row, c).ch)) : " ";
   return out;
 }
 

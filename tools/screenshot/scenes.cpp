@@ -11,6 +11,7 @@
 #include "screens/control_window.h"
 #include "screens/program.h"
 #include "script/control_cells.h"
+#include "study/study_session.h"
 #include "toolkit/headless.h"
 #include "toolkit/vc.h"
 
@@ -83,6 +84,8 @@ std::vector<Frame> shoot_frames(std::string_view scene, const fs::path& bank) {
   };
 
   reset_globals();
+  StudySession study;
+  const SessionScope installed(study);
   vk::HeadlessBackend& in = vk::use_headless();
   if (scene == "start") {
     in.then(photo());

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-#include "toolkit/cp437.h"
+#include "text/cp437.h"
+#include "text/utf8.h"
 #include "toolkit/headless.h"
 
 namespace vekshot {
@@ -31,7 +32,7 @@ bool blank(const vk::Cell& c) {
 }
 
 std::string glyph(uint8_t byte) {
-  char32_t u = vk::cp437_to_unicode(byte);
+  char32_t u = vktext::cp437_to_unicode(byte);
   switch (u) {
     case U'&':
       return "&amp;";
@@ -40,7 +41,7 @@ std::string glyph(uint8_t byte) {
     case U'>':
       return "&gt;";
     default:
-      return vk::utf8_encode(u);
+      return vktext::utf8_encode(u);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 
+#include "text/plain.h"
 #include "vekbank/format_support.h"
 #include "vekbank/formats.h"
 
@@ -95,13 +96,6 @@ class Splitter {
   std::vector<Row> rows_;
 };
 
-std::string lower(std::string_view text) {
-  std::string out(trim_blanks(text));
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
 class Reader {
  public:
   explicit Reader(const std::string& source) : source_(source) {}
@@ -135,7 +129,7 @@ class Reader {
                       "; vekbank reads CSV separated by commas");
     }
     for (std::size_t i = 0; i < header.fields.size(); ++i) {
-      const std::string name = lower(header.fields[i].text);
+      const std::string name = vktext::lower(trim_blanks(header.fields[i].text));
       if (std::find(kColumns.begin(), kColumns.end(), name) == kColumns.end())
         throw Failure(at(header.line) + "unknown column '" + header.fields[i].text +
                       "' (the columns: " + header_line() + ")");

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "text/plain.h"
 #include "vekbank/placement.h"
 
 namespace vekbank {
@@ -21,13 +22,6 @@ constexpr std::array<std::pair<const char*, Format>, 5> kExtensions = {{{".yaml"
                                                                         {".gift", Format::gift},
                                                                         {".aiken", Format::aiken},
                                                                         {".csv", Format::csv}}};
-
-std::string lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) {
-    return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-  });
-  return text;
-}
 
 }  // namespace
 
@@ -45,7 +39,7 @@ std::optional<Format> format_named(std::string_view name) {
 
 Format choose_format(const std::string& file, std::optional<Format> given) {
   if (given) return *given;
-  const std::string extension = lower(std::filesystem::path(file).extension().string());
+  const std::string extension = vktext::lower(std::filesystem::path(file).extension().string());
   for (const auto& [e, f] : kExtensions)
     if (extension == e) return f;
   if (extension == ".txt")

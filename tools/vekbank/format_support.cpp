@@ -1,52 +1,27 @@
 // Shared by the GIFT, Aiken and CSV readers and writers.
 #include "vekbank/format_support.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "record/bank_format.h"
+#include "text/plain.h"
 
 namespace vekbank {
-namespace {
-
-std::string lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
-
-}  // namespace
-
 std::string_view without_bom(std::string_view utf8) {
   constexpr std::string_view kBom = "\xEF\xBB\xBF";
   if (utf8.substr(0, kBom.size()) == kBom) utf8.remove_prefix(kBom.size());
   return utf8;
 }
 
-std::string_view trim_blanks(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t");
-  return text.substr(first, last - first + 1);
-}
-
 std::optional<int> subject_named(std::string_view name) {
-  const std::string wanted = lower(trim_blanks(name));
+  const std::string wanted = vktext::lower(trim_blanks(name));
   constexpr std::string_view kSuffix = " questions";
   for (int subject = 1; subject <= 4; ++subject) {
-    const std::string full = lower(trim_blanks(kSubjectNames[subject - 1]));
+    const std::string full = vktext::lower(plain_subject_name(subject));
     std::string_view shorter = full;
     if (shorter.size() > kSuffix.size() && shorter.ends_with(kSuffix))
       shorter.remove_suffix(kSuffix.size());
     if (wanted == full || wanted == shorter) return subject;
   }
   return std::nullopt;
-}
-
-std::string subject_name(int subject) {
-  if (!in_one_to_four(subject)) return {};
-  return std::string(trim_blanks(kSubjectNames[subject - 1]));
 }
 
 bool in_one_to_four(int n) {

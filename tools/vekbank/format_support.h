@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "text/plain.h"
 #include "vekbank/formats.h"
 
 namespace vekbank {
@@ -42,8 +43,8 @@ std::string line_to_text(std::string_view utf8, const std::string& source, int l
 std::string file_text_to_text(std::string_view utf8, const std::string& source, int first_line,
                               std::string_view field);
 
-// Surrounding blanks (space, tab) off.
-std::string_view trim_blanks(std::string_view text);
+// Surrounding blanks (space, tab) off (text/plain.h).
+using vktext::trim_blanks;
 
 // A question the file holds but a bank cannot; thrown by a reader's checks and
 // caught where the question is finished, which refuses or skips it.
@@ -75,10 +76,6 @@ std::vector<HeldRecord> records_to_write(const Bank& bank, std::vector<std::stri
 
 // "record N" or "record N choice2", the start of a writer's warning.
 std::string record_named(int number, std::string_view field = {});
-
-// The subject's name for a file: the list box's name without its blanks
-// ("TYPE I QUESTIONS"); empty when the number names no subject.
-std::string subject_name(int subject);
 
 bool in_one_to_four(int n);
 

@@ -473,7 +473,8 @@ WriteResult write_gift(const Bank& bank) {
                                 " is not one of 1 to 4 and is left out");
     }
     if (subject != category && (subject || !first)) {
-      out << "$CATEGORY: $course$/top" << (subject ? "/" + subject_name(*subject) : "") << "\n\n";
+      out << "$CATEGORY: $course$/top"
+          << (subject ? "/" + std::string(plain_subject_name(*subject)) : "") << "\n\n";
     }
     category = subject;
     first = false;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "text/printable.h"
 #include "vek_version.h"
 #include "vekbank/bank_update.h"
 #include "vekbank/format_io.h"
-#include "vekbank/messages.h"
 #include "vekbank/placement.h"
 #include "vekbank/vekbank.h"
 
@@ -20,7 +20,7 @@ using namespace vekbank;
 // Every line for standard error goes through here: messages quote documents,
 // banks and arguments, and their control bytes must not reach the terminal.
 void print_line(const std::string& text) {
-  std::cerr << escape_controls(text) << '\n';
+  std::cerr << vktext::printable_text(text) << '\n';
 }
 void print_message(const std::string& text) {
   print_line("vekbank: " + text);
@@ -233,8 +233,8 @@ int run_check(const Options& o) {
   const auto findings = check_bank(read_bank(o.bank));
   // The bank's name is outside input as much as its bytes.
   for (const auto& finding : findings)
-    std::cout << escape_controls(o.bank + ": " + finding) << '\n';
-  if (findings.empty()) std::cout << escape_controls(o.bank + ": no faults found") << '\n';
+    std::cout << vktext::printable_text(o.bank + ": " + finding) << '\n';
+  if (findings.empty()) std::cout << vktext::printable_text(o.bank + ": no faults found") << '\n';
   finish_standard_output();
   return findings.empty() ? 0 : 1;
 }

@@ -14,7 +14,7 @@
 
 #include "record/bank_format.h"
 #include "record/record.h"
-#include "vekbank/messages.h"
+#include "text/printable.h"
 
 namespace vekbank {
 
@@ -23,7 +23,7 @@ namespace vekbank {
 // must be whole (a NUL would end it) and safe for a terminal.
 class Failure : public std::runtime_error {
  public:
-  explicit Failure(const std::string& what) : std::runtime_error(escape_controls(what)) {}
+  explicit Failure(const std::string& what) : std::runtime_error(vktext::printable_text(what)) {}
 };
 
 // The bytes of a bank file.
@@ -76,9 +76,6 @@ void refuse_writing_over_input(const std::filesystem::path& input,
 // Bank text (code page 437) as UTF-8: a line feed stays a line feed, every
 // other byte becomes its glyph, control bytes included.
 std::string text_to_utf8(std::string_view cp437);
-// One code point from the front of `in`, which it then leaves; nullopt (and
-// `in` as it was) for a malformed, overlong or surrogate sequence.
-std::optional<char32_t> next_code_point(std::string_view& in);
 // The way back; `where` names the entry and field in the error. Invalid UTF-8,
 // a NUL and a character with no code page 437 form are errors.
 std::string utf8_to_text(std::string_view utf8, const std::string& where);

@@ -2,7 +2,7 @@
 
 #include <curses.h>
 
-#include "toolkit/cp437.h"
+#include "text/cp437.h"
 #include "toolkit/keys.h"
 
 namespace vk::term {
@@ -63,7 +63,7 @@ std::optional<int> dos_key(int code, bool key_code) {
   if (code > 0 && code < 0x7F) return code;  // control characters keep their codes, as on DOS
   if (code < 0x80) return std::nullopt;
   // Typed text outside ASCII: the code page 437 byte of the glyph, if it has one.
-  auto byte = unicode_to_cp437(static_cast<char32_t>(code));
+  auto byte = vktext::unicode_to_cp437(static_cast<char32_t>(code));
   if (!byte) return std::nullopt;
   return *byte;
 }

@@ -15,7 +15,7 @@
 #include <cstring>
 #include <string>
 
-#include "toolkit/cp437.h"
+#include "text/cp437.h"
 #include "toolkit/terminal/attributes.h"
 #include "toolkit/terminal/frame_diff.h"
 #include "toolkit/terminal/glyphs.h"
@@ -250,7 +250,7 @@ void TerminalBackend::draw_cell(int row, int col, Cell cell) {
   const int y = *at, x = place_.left + col;
   if (utf8_) {
     // Every byte is shown as its glyph: bank texts never reach the terminal raw.
-    const wchar_t text[2] = {static_cast<wchar_t>(cp437_to_unicode(ch)), L'\0'};
+    const wchar_t text[2] = {static_cast<wchar_t>(vktext::cp437_to_unicode(ch)), L'\0'};
     cchar_t cc;
     setcchar(&cc, text, attrs, pair, nullptr);
     mvadd_wch(y, x, &cc);

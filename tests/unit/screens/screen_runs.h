@@ -12,6 +12,7 @@
 #include "bank/globals.h"
 #include "screens/control_window.h"
 #include "screens/program.h"
+#include "study/study_session.h"
 #include "support/bank_builder.h"
 #include "support/control_cells.h"
 #include "support/temp_dir.h"
@@ -73,6 +74,8 @@ class ScreenRunTest : public ::testing::Test {
   std::string run(const std::vector<FixtureQuestion>& questions, const Script& setup,
                   const Script& action, const std::function<void()>& at_end = {}) {
     reset_globals();
+    StudySession study;
+    const SessionScope installed(study);
     write_bank(dir_.path() / kBankFile, questions);
     vk::HeadlessBackend& in = vk::use_headless();
     vcStart(0);

@@ -8,12 +8,13 @@
 #include <ostream>
 #include <vector>
 
+#include "page/question_page.h"
 #include "screens/control_window.h"
 #include "screens/program.h"
-#include "screens/question_page.h"
 #include "study/grading.h"
 #include "study/navigation.h"
 #include "study/study_fixture.h"
+#include "study/study_session.h"
 #include "toolkit/backend.h"
 
 namespace vktest {
@@ -175,6 +176,8 @@ std::string FrameText(const vk::Frame& frame, int row, int col, int len) {
 
 TEST(SearchingStatus, ShownWholeBeforeTheSearchStarts) {
   reset_globals();
+  StudySession study;
+  const SessionScope installed(study);
   ScopedTempDir dir;
   write_bank("vekdata", kBank);
   auto owned = std::make_unique<FrameRecorder>();

@@ -5,7 +5,6 @@
 #include "screens/program.h"
 #include "study/exam_session.h"
 #include "study/history_recording.h"
-#include "study/study_modes.h"
 #include "support/headless_fixture.h"
 #include "toolkit/vc.h"
 
@@ -13,11 +12,9 @@ namespace vktest {
 
 void ProgramTest::SetUp() {
   reset_globals();
-  // A run records nothing and has no mode unless its test asks.
+  // A run records nothing and has no mode unless its test asks: the
+  // session is a fresh one.
   state_env_ = std::make_unique<ScopedEnv>("XDG_STATE_HOME", state_home().c_str());
-  set_study_modes({});
-  start_study_history({});
-  exam_session() = ExamSession{};
 }
 
 void ProgramTest::TearDown() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "study/study_session.h"
 #include "support/bank_builder.h"
 #include "support/control_cells.h"
 #include "support/scoped_env.h"
@@ -53,6 +54,9 @@ class ProgramTest : public ::testing::Test {
 
  private:
   ScopedTempDir dir_;
+  // The run's session, as main has one.
+  StudySession session_;
+  SessionScope installed_{session_};
   std::unique_ptr<ScopedEnv> state_env_;
   vk::HeadlessBackend* input_ = nullptr;
   bool started_ = false;

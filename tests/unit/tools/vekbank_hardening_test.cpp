@@ -26,7 +26,7 @@
 #include "support/temp_dir.h"
 #include "support/text_file.h"
 #include "support/tool_run.h"
-#include "vekbank/messages.h"
+#include "text/printable.h"
 #include "vekbank/vekbank.h"
 
 namespace {
@@ -684,23 +684,23 @@ void PrintTo(const EscapeCase& c, std::ostream* os) {
 class VekbankEscape : public ::testing::TestWithParam<EscapeCase> {};
 
 TEST_P(VekbankEscape, ControlBytesAreWrittenAsHex) {
-  EXPECT_EQ(vekbank::escape_controls(GetParam().text), GetParam().shown);
+  EXPECT_EQ(vktext::printable_text(GetParam().text), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, VekbankEscape,
-    ::testing::Values(EscapeCase{"OscTitle", "\x1b]0;title\x07", "\\x1b]0;title\\x07"},
+    ::testing::Values(EscapeCase{"OscTitle", "\x1b]0;title\x07", "\\x1B]0;title\\x07"},
                       EscapeCase{"NulLineFeedAndDelete", std::string("a\0b\nc\x7f", 6),
-                                 "a\\x00b\\x0ac\\x7f"},
+                                 "a\\x00b\\x0Ac\\x7F"},
                       EscapeCase{"C1ControlInUtf8",
                                  "\xc2\x9b"
                                  "2J",
-                                 "\\xc2\\x9b2J"},
+                                 "\\xC2\\x9B2J"},
                       EscapeCase{"RawByteOfNoUtf8",
                                  "\x9b"
                                  "2J\xff",
-                                 "\\x9b2J\\xff"},
-                      EscapeCase{"TruncatedSequence", "ab\xe2\x96", "ab\\xe2\\x96"},
+                                 "\\x9B2J\\xFF"},
+                      EscapeCase{"TruncatedSequence", "ab\xe2\x96", "ab\\xE2\\x96"},
                       EscapeCase{"PrintableUtf8Kept", "caf\xc3\xa9 \xe2\x96\x91 \\x",
                                  "caf\xc3\xa9 \xe2\x96\x91 \\x"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -736,9 +736,9 @@ INSTANTIATE_TEST_SUITE_P(
     Messages, VekbankStderr,
     ::testing::Values(
         StderrCase{"OscInANumber", "vekbank import osc.yaml -o bank", 1,
-                   "vekbank: osc.yaml:2: entry 1: number '\\x1b]0;owned\\x07' is not an integer\n"},
+                   "vekbank: osc.yaml:2: entry 1: number '\\x1B]0;owned\\x07' is not an integer\n"},
         StderrCase{"CsiInAKey", "vekbank import key.yaml -o bank", 1,
-                   "entry 1: unknown key '\\x1b[2J'\n"},
+                   "entry 1: unknown key '\\x1B[2J'\n"},
         // Escaped when the message is made: a NUL would otherwise end it.
         StderrCase{"NulInACsvField",
                    "printf '"
@@ -747,7 +747,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "vekbank import nul.csv -o bank",
                    1, "a\\x00b'"},
         StderrCase{"CsiInAnOption", "vekbank stats x \"$(printf '%s\\033[2J' --)\"", 2,
-                   "vekbank: The following argument was not expected: --\\x1b[2J\n"}),
+                   "vekbank: The following argument was not expected: --\\x1B[2J\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A bank named to drive the terminal, checked: its name on standard output is
@@ -755,7 +755,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VekbankCheck, NamesTheBankEscaped) {
   vktest::ScopedTempDir dir;
   const std::string name = "e\x1b]0;HACKED\x07\x1b[2Jb";
-  const std::string shown = "e\\x1b]0;HACKED\\x07\\x1b[2Jb";
+  const std::string shown = "e\\x1B]0;HACKED\\x07\\x1B[2Jb";
   const std::string arg = "\"$(printf 'e\\033]0;HACKED\\007\\033[2Jb')\"";
   vktest::write_bank(name, {FixtureQuestion{.number = 3}});
   ToolRun run = tool("vekbank check " + arg);

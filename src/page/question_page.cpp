@@ -1,6 +1,6 @@
 // The question page in the question window, and the section count in the
 // control window.
-#include "screens/question_page.h"
+#include "page/question_page.h"
 
 #include <array>
 #include <cstdio>
@@ -8,9 +8,8 @@
 #include "bank/bank_file.h"
 #include "bank/bank_open.h"
 #include "bank/globals.h"
+#include "bank/redraw_buttons.h"
 #include "record/bank_format.h"
-#include "screens/control_window.h"
-#include "study/exam_session.h"
 
 namespace {
 
@@ -43,11 +42,6 @@ int PrintQuestion() {
   vcWinOff(win);
   vcWinAtSay(win, 1, 2, "Question");
   vcAtSayNumX(win, 1, 11, &record, "999", VCN_INT16, vc.bg * vc.black + vc.white, VC_DEFAULT_OUT);
-  if (const vkhistory::ExamItem* item = exam_item_on_page(record);
-      item && item->flagged && exam_sitting()) {
-    vcWinAtSayX(win, 1, 16, "Flagged for later", (vc.bg * vc.black + vc.bold) | vc.brown,
-                VC_DEFAULT_OUT);
-  }
   vcWinAtSay(win, 3, 2, field_text(Question.Question_text));
 
   int16_t row = static_cast<int16_t>(step(Question.Question_text) + 4);
@@ -79,9 +73,7 @@ int Count_Questions() {
   int16_t questions_sum = 0;
   tmp_QuestionStructure tmp_Question{};
 
-  qp = exam_on() ? nullptr : open_bank("rb");
-  // The exam's section holds its drawn questions.
-  if (exam_on()) questions_sum = static_cast<int16_t>(exam_section_size(num1));
+  qp = open_bank("rb");
   if (qp != nullptr) {
     // This scan runs with every page: a larger buffer takes the bank in a few reads.
     std::array<char, 32 * 1024> buffer;

@@ -1,6 +1,7 @@
 // `--stats`: the progress report of one bank, read from the bank file and the
-// history without starting the screen. Options in, text out, so the command
-// line only gathers the options and writes what comes back.
+// history without starting the screen. Options in, text out, so that main
+// only writes what comes back; the lines for standard error and the exit
+// status are the command's, the report itself the history's.
 #pragma once
 
 #include <filesystem>
@@ -10,15 +11,13 @@
 #include "history/fsrs.h"
 #include "history/local_day.h"
 
-namespace vkhistory {
-
 struct StatsRequest {
   std::filesystem::path bank;
   // The history file; none when no folder can be found for it (history_path()).
   std::optional<std::filesystem::path> history;
   bool json = false;
-  double retention = kDefaultRetention;
-  Clock clock = system_time;
+  double retention = vkhistory::kDefaultRetention;
+  vkhistory::Clock clock = vkhistory::system_time;
   bool block_characters = false;  // see use_block_characters()
 };
 
@@ -32,5 +31,3 @@ struct StatsOutcome {
 // that is missing is a bank never studied: zeros. One that cannot be read
 // gives zeros too, with a note on standard error, status 0.
 StatsOutcome run_stats(const StatsRequest& request);
-
-}  // namespace vkhistory

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bank/globals.h"
-#include "screens/question_page.h"
+#include "page/question_page.h"
 #include "support/headless_fixture.h"
 #include "support/program_fixture.h"
 #include "toolkit/vc.h"

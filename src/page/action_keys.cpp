@@ -1,4 +1,4 @@
-#include "screens/action_keys.h"
+#include "page/action_keys.h"
 
 #include <array>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "history/stats_command.h"
+#include "screens/stats_command.h"
 
 #include <utility>
 #include <vector>
@@ -10,9 +10,27 @@
 #include "history/progress_report.h"
 #include "history/progress_text.h"
 #include "history/store.h"
+#include "text/printable.h"
 
-namespace vkhistory {
 namespace {
+
+using vkhistory::bank_identity;
+using vkhistory::BankQuestion;
+using vkhistory::compute_progress;
+using vkhistory::Error;
+using vkhistory::ExamRecord;
+using vkhistory::format_progress_json;
+using vkhistory::format_progress_text;
+using vkhistory::HistoryStore;
+using vkhistory::kReportedExams;
+using vkhistory::LatestResult;
+using vkhistory::ProgressReport;
+using vkhistory::QuestionMemory;
+using vkhistory::read_bank_questions;
+using vkhistory::recent_exams;
+using vkhistory::Result;
+using vkhistory::today;
+using vktext::printable_text;
 
 struct BankHistory {
   std::vector<LatestResult> latest;
@@ -67,5 +85,3 @@ StatsOutcome run_stats(const StatsRequest& request) {
                              : format_progress_text(report, request.block_characters);
   return outcome;
 }
-
-}  // namespace vkhistory

@@ -1,3 +1,5 @@
+// --stats as the command makes it: the report of the fixture history, in
+// text and JSON, and what it does with a history or bank it cannot read.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,9 +18,9 @@
 #include "history/progress_report.h"
 #include "history/progress_text.h"
 #include "history/record_hash.h"
-#include "history/stats_command.h"
 #include "history/store.h"
 #include "record/bank_format.h"
+#include "screens/stats_command.h"
 #include "support/bank_builder.h"
 #include "support/scoped_env.h"
 #include "support/temp_dir.h"
@@ -28,9 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono;
-using vkhistory::StatsOutcome;
-using vkhistory::StatsRequest;
-using vkhistory::SubjectProgress;
 using vktest::FixtureQuestion;
 
 // Central European time, with summer time: +02:00 in May. A POSIX rule, so
@@ -135,7 +134,7 @@ class ProgressReportTest : public testing::Test {
     request.retention = retention;
     request.clock = [] { return static_cast<std::time_t>(local(kToday, 12, 0)); };
     request.block_characters = blocks;
-    return vkhistory::run_stats(request);
+    return run_stats(request);
   }
 
   ScopedTimeZone zone_{kZone};
@@ -331,7 +330,7 @@ TEST_F(ProgressReportTest, ReadOnlyHistoryIsRead) {
 TEST_F(ProgressReportTest, NoFolderForTheHistoryIsANote) {
   StatsRequest request;
   request.bank = bank();
-  const StatsOutcome outcome = vkhistory::run_stats(request);
+  const StatsOutcome outcome = run_stats(request);
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(outcome.err,
             "vekstudy: no study history: neither XDG_STATE_HOME nor HOME gives a folder for it\n");
@@ -342,7 +341,7 @@ TEST_F(ProgressReportTest, BankThatCannotBeReadIsAnError) {
   request.history = history();
   for (const fs::path& bad : {dir_.path() / "missing", dir_.path()}) {
     request.bank = bad;
-    const StatsOutcome outcome = vkhistory::run_stats(request);
+    const StatsOutcome outcome = run_stats(request);
     EXPECT_EQ(outcome.status, 1) << bad;
     EXPECT_EQ(outcome.out, "") << bad;
     EXPECT_EQ(outcome.err.rfind("vekstudy: " + bad.string() + ": cannot ", 0), 0u) << outcome.err;
@@ -373,88 +372,5 @@ TEST_F(ProgressReportTest, CountsAsTheSectionCountDoes) {
   std::fclose(stream);
   EXPECT_EQ(report.subjects[1].questions, 2);
 }
-
-struct BarCase {
-  const char* name;
-  int questions, attempted, right;
-  int width;
-  bool blocks;
-  std::string bar;
-};
-std::ostream& operator<<(std::ostream& os, const BarCase& c) {
-  return os << c.name;
-}
-
-class ProgressBarTest : public testing::TestWithParam<BarCase> {};
-
-TEST_P(ProgressBarTest, Draws) {
-  const BarCase& c = GetParam();
-  SubjectProgress p;
-  p.questions = c.questions;
-  p.attempted = c.attempted;
-  p.right = c.right;
-  EXPECT_EQ(vkhistory::progress_bar(p, c.width, c.blocks), c.bar);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ProgressBarTest,
-    testing::Values(BarCase{"NoQuestions", 0, 0, 0, 10, false, ""},
-                    BarCase{"AllUnseen", 4, 0, 0, 10, false, ".........."},
-                    BarCase{"AllRight", 4, 4, 4, 10, false, "##########"},
-                    BarCase{"InProportion", 10, 5, 2, 10, false, "##===....."},
-                    // 1 of 306 is a sixth of a cell: shown all the same.
-                    BarCase{"SmallPartShown", 306, 1, 0, 60, false, "=" + std::string(59, '.')},
-                    // Three thirds of 10 round to 3 + 3 + 3: the largest part takes the rest.
-                    BarCase{"RoundingFilled", 3, 2, 1, 10, false, "####===..."},
-                    BarCase{"Blocks", 4, 3, 1, 4, true, "\u2588\u2592\u2592\u2591"}),
-    [](const testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
-
-struct BlockCase {
-  const char* name;
-  bool terminal;
-  const char* codeset;
-  bool blocks;
-};
-class BlockCharactersTest : public testing::TestWithParam<BlockCase> {};
-
-TEST_P(BlockCharactersTest, Chooses) {
-  EXPECT_EQ(vkhistory::use_block_characters(GetParam().terminal, GetParam().codeset),
-            GetParam().blocks);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, BlockCharactersTest,
-                         testing::Values(BlockCase{"TerminalUtf8", true, "UTF-8", true},
-                                         BlockCase{"TerminalUtf8Lower", true, "utf8", true},
-                                         BlockCase{"TerminalAscii", true, "ANSI_X3.4-1968", false},
-                                         BlockCase{"TerminalLatin1", true, "ISO-8859-1", false},
-                                         BlockCase{"PipeUtf8", false, "UTF-8", false}),
-                         [](const testing::TestParamInfo<BlockCase>& info) {
-                           return std::string(info.param.name);
-                         });
-
-struct PrintableCase {
-  const char* name;
-  std::string text, shown;
-};
-class PrintableTextTest : public testing::TestWithParam<PrintableCase> {};
-
-TEST_P(PrintableTextTest, Escapes) {
-  EXPECT_EQ(vkhistory::printable_text(GetParam().text), GetParam().shown);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PrintableTextTest,
-    testing::Values(PrintableCase{"Plain", "/home/ann/vekdata", "/home/ann/vekdata"},
-                    PrintableCase{"Utf8Kept", "/home/Zo\u00eb/\u65e5\u672c",
-                                  "/home/Zo\u00eb/\u65e5\u672c"},
-                    PrintableCase{"Escape", "a\x1b[2Jb", "a\\x1B[2Jb"},
-                    PrintableCase{"NewlineAndDel", "a\nb\x7f", "a\\x0Ab\\x7F"},
-                    PrintableCase{"C1Control",
-                                  "a\xc2\x9b"
-                                  "2J",
-                                  "a\\xC2\\x9B2J"},
-                    PrintableCase{"NotUtf8", "a\xff\xe2\x82", "a\\xFF\\xE2\\x82"},
-                    PrintableCase{"Overlong", "\xc0\xaf", "\\xC0\\xAF"}),
-    [](const testing::TestParamInfo<PrintableCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace vk {
+namespace vktext {
 
 // The glyph a DOS screen shows for the byte; control bytes have glyphs too
 // (0x1B is an arrow, never an escape). 0x00 shows as a blank.
@@ -15,10 +15,7 @@ char32_t cp437_to_unicode(uint8_t byte);
 // The byte whose glyph is the code point, if there is one. U+0020 gives 0x20.
 std::optional<uint8_t> unicode_to_cp437(char32_t code_point);
 
-// UTF-8 of one code point.
-std::string utf8_encode(char32_t code_point);
-
 // Every byte as its glyph, in UTF-8.
 std::string cp437_to_utf8(std::string_view bytes);
 
-}  // namespace vk
+}  // namespace vktext

@@ -1,6 +1,6 @@
 // Code page 437: every byte has its own printable glyph, and typed text finds
 // its way back to the byte.
-#include "toolkit/cp437.h"
+#include "text/cp437.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 
 namespace {
 
-using vk::cp437_to_unicode;
-using vk::unicode_to_cp437;
+using vktext::cp437_to_unicode;
+using vktext::unicode_to_cp437;
 
 TEST(Cp437, KnownGlyphs) {
   const std::pair<uint8_t, char32_t> cases[] = {
@@ -35,7 +35,7 @@ TEST(Cp437, EveryByteIsADistinctPrintableGlyphAndComesBack) {
     }
   }
   EXPECT_EQ(unicode_to_cp437(U'\u4E2D'), std::nullopt);
-  EXPECT_EQ(vk::cp437_to_utf8("\xDA\xC4\x1B"), "┌─←");
+  EXPECT_EQ(vktext::cp437_to_utf8("\xDA\xC4\x1B"), "┌─←");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-#include "toolkit/cp437.h"
+#include "text/cp437.h"
 
 #include <array>
 #include <unordered_map>
 
-namespace vk {
+#include "text/utf8.h"
+
+namespace vktext {
 namespace {
 
 constexpr std::array<char32_t, 32> kLow = {
@@ -44,26 +46,6 @@ std::optional<uint8_t> unicode_to_cp437(char32_t code_point) {
   return it->second;
 }
 
-std::string utf8_encode(char32_t cp) {
-  std::string out;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  return out;
-}
-
 std::string cp437_to_utf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() * 2);
@@ -71,4 +53,4 @@ std::string cp437_to_utf8(std::string_view bytes) {
   return out;
 }
 
-}  // namespace vk
+}  // namespace vktext
