@@ -300,6 +300,12 @@ void exam_show_start(VCWIN control) {
   if (!lane.empty()) {
     s.at[section_index(num1)] = 0;
     land(lane.front(), control, false);
+  } else if (s.exam.items.empty()) {
+    // No exam at all (a missing or empty bank): the page says what the bank's
+    // read says.
+    s.shown = -1;
+    WriteToWindow(control);
+    show_exam_count();
   } else {
     // A section the exam left out: the NEXT> page, and its count of 0.
     s.shown = -1;

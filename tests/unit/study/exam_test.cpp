@@ -332,6 +332,14 @@ TEST_F(ExamTest, AfterTheTerminalWentAwayResumeKeepsAnswersFlagsAndTheTimeLeft) 
   StartWithoutBank();
 }
 
+TEST_F(ExamTest, WithoutABankThePageSaysSoAndTheExamIsEmpty) {
+  Prepare({.on = true, .questions = 3}, false);
+  StartWithoutBank();
+  EXPECT_TRUE(exam_session().exam.items.empty());
+  EXPECT_NE(PageText().find("Data file corrupt or missing"), std::string::npos) << PageText();
+  EXPECT_EQ(vk::screen_text(7, 74, 3), "  0");
+}
+
 TEST_F(ExamTest, ResumeWithoutAnUnfinishedExamSaysSo) {
   bank(ExamBank());
   start_study_history({.recording = true, .clock = [] { return kNow; }});
