@@ -1,7 +1,6 @@
 #include "study/exam.h"
 
 #include <algorithm>
-#include <ctime>
 #include <filesystem>
 
 #include "bank/globals.h"
@@ -11,7 +10,6 @@
 #include "history/exam_rules.h"
 #include "history/exam_store.h"
 #include "history/history_path.h"
-#include "history/progress_report.h"
 #include "page/input_filter.h"
 #include "page/question_page.h"
 #include "study/exam_bank.h"
