@@ -198,7 +198,7 @@ Result<HistoryStore> HistoryStore::open(const std::filesystem::path& file) {
   const Result<int> version = read_schema_version(db);
   if (!version) return fail(version.error());
   if (Result<void> configured = configure(db); !configured) return fail(configured.error());
-  if (version.value() == 0) {
+  if (version.value() < kSchemaVersion) {
     if (Result<void> created = create_schema(db); !created) return fail(created.error());
   }
   return prepared(file, std::move(db));
@@ -291,8 +291,13 @@ Result<void> HistoryStore::record_attempt(const Attempt& attempt,
                                           const std::optional<MemoryState>& new_state) {
   // IMMEDIATE takes the write lock at once, so another program's write makes
   // this wait (up to the busy timeout) instead of failing midway.
-  if (sqlite::run(statements_.begin) != SQLITE_OK) return failure("cannot record the grade");
-  sqlite::Transaction transaction(statements_.commit, statements_.rollback);
+  // Inside a caller's transaction (an exam's end) the grade is part of it.
+  const bool own_transaction = sqlite3_get_autocommit(db_.get()) != 0;
+  if (own_transaction && sqlite::run(statements_.begin) != SQLITE_OK) {
+    return failure("cannot record the grade");
+  }
+  std::optional<sqlite::Transaction> transaction;
+  if (own_transaction) transaction.emplace(statements_.commit, statements_.rollback);
   const int64_t right = is_right(attempt.marks, attempt.answer);
   const int64_t hash = stored(attempt.record_hash);
 
@@ -329,7 +334,7 @@ Result<void> HistoryStore::record_attempt(const Attempt& attempt,
         .bind(6, int64_t{new_state->day});
     if (use.step() != SQLITE_DONE) return failure("cannot record the memory state");
   }
-  if (transaction.commit() != SQLITE_OK) return failure("cannot record the grade");
+  if (transaction && transaction->commit() != SQLITE_OK) return failure("cannot record the grade");
   return {};
 }
 

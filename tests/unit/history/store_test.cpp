@@ -88,7 +88,7 @@ TEST_F(StoreTest, FirstOpenMakesPrivateFoldersAndAVersionedWalDatabase) {
     EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
   }
   EXPECT_EQ(pragma_text(file(), "PRAGMA journal_mode"), "wal");
-  EXPECT_EQ(pragma_text(file(), "PRAGMA user_version"), "1");
+  EXPECT_EQ(pragma_text(file(), "PRAGMA user_version"), "2");
 }
 
 TEST_F(StoreTest, AGradeIsRecordedWithItsFields) {
@@ -362,9 +362,9 @@ INSTANTIATE_TEST_SUITE_P(
         UnopenableCase{"NewerVersion",
                        [](const fs::path& f) {
                          make_parent(f);
-                         make_database(f, "CREATE TABLE future(x); PRAGMA user_version = 2;");
+                         make_database(f, "CREATE TABLE future(x); PRAGMA user_version = 3;");
                        },
-                       "written by a newer vekstudy (history version 2", false, true},
+                       "written by a newer vekstudy (history version 3", false, true},
         UnopenableCase{"DatabaseOfSomethingElse",
                        [](const fs::path& f) {
                          make_parent(f);
@@ -443,7 +443,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](const fs::path& f) {
                                   make_parent(f);
                                   make_database(f,
-                                                "CREATE TABLE future(x); PRAGMA user_version = 2;");
+                                                "CREATE TABLE future(x); PRAGMA user_version = 3;");
                                 },
                                 false, "written by a newer vekstudy"}),
     [](const testing::TestParamInfo<ReadingCase>& test) { return test.param.name; });
