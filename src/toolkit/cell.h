@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace vk {
@@ -27,8 +28,10 @@ struct Frame {
   int cursor_col = 0;
   bool cursor_visible = false;
 
-  Cell& at(int row, int col) { return cells[row * kScreenCols + col]; }
-  const Cell& at(int row, int col) const { return cells[row * kScreenCols + col]; }
+  // row and col are on the screen (on_screen).
+  static size_t index(int row, int col) { return static_cast<size_t>(row * kScreenCols + col); }
+  Cell& at(int row, int col) { return cells[index(row, col)]; }
+  const Cell& at(int row, int col) const { return cells[index(row, col)]; }
   bool operator==(const Frame&) const = default;
 };
 

@@ -2,6 +2,7 @@
 // field, word wrap, cursor movement, editing and writing back.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,7 +85,11 @@ class TextBuffer {
   void insert_at_cursor(char ch);
   void go_to_line(int line);          // keeps the goal column
   int last_position(int line) const;  // rightmost cursor position on a line
-  int repeat(Op op);                  // 1, 2, 3: presses of op in a row
+  // Positions and row numbers are int: the cursor arithmetic steps below 0
+  // and past the end before it is clamped. These take one already in range.
+  char char_at(int pos) const { return text_[static_cast<size_t>(pos)]; }
+  const Line& line_at(int line) const { return lines_[static_cast<size_t>(line)]; }
+  int repeat(Op op);  // 1, 2, 3: presses of op in a row
 
   int width_, height_, capacity_;
   std::string text_;

@@ -23,6 +23,11 @@ struct Form {
   std::vector<std::unique_ptr<Object>> objects;
   int focus = -1;        // index of the focused object, -1 for none
   bool started = false;  // objects of a form not started are neither focused nor activated
+
+  // Form indexes are int, as the toolkit's calls pass them (-1 for none);
+  // i is one of the objects.
+  Object* at(int i) const { return objects[static_cast<size_t>(i)].get(); }
+  int count() const { return static_cast<int>(objects.size()); }
 };
 
 class Window : public Target {
@@ -54,6 +59,10 @@ class Window : public Target {
   // The text buffer (at least the interior) with its view port and write cursor.
   int buf_rows = 0, buf_cols = 0;
   std::vector<Cell> buffer;
+  // Where buffer cell (row, col) is kept; both are inside the buffer.
+  size_t cell_index(int row, int col) const {
+    return static_cast<size_t>(row) * static_cast<size_t>(buf_cols) + static_cast<size_t>(col);
+  }
   int port_row = 0, port_col = 0;  // buffer cell shown at the interior's top-left
   int cur_row = 0, cur_col = 0;    // write cursor
   int off_count = 0;               // while > 0 the screen keeps what it showed
@@ -81,7 +90,7 @@ class Window : public Target {
   // The screen must be composed again.
   void changed();
 
-  Object* focused() const { return form.focus >= 0 ? form.objects[form.focus].get() : nullptr; }
+  Object* focused() const { return form.focus >= 0 ? form.at(form.focus) : nullptr; }
 };
 
 }  // namespace vk
