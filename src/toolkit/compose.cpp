@@ -55,7 +55,7 @@ void draw_window(const Window& w, Frame& f) {
 // Where screen cell (r, c) of a window's outer box is kept in a box's cells
 // (render_box); the cell is inside the box.
 size_t box_index(const Window& w, int r, int c) {
-  const auto cols = static_cast<size_t>(w.right - w.left + 1);
+  const size_t cols = static_cast<size_t>(w.right - w.left) + 1;
   return static_cast<size_t>(r - w.top) * cols + static_cast<size_t>(c - w.left);
 }
 

@@ -11,7 +11,7 @@
 
 namespace vk {
 
-EntryField::EntryField(Window* window, int row_, int col_, int16_t* var, std::string mask,
+EntryField::EntryField(Window* window, int row_, int col_, int16_t* var, std::string_view mask,
                        uint32_t flags_, const ColorScheme* scheme_)
     : Object(window, row_, col_, flags_, scheme_ ? scheme_ : scheme_by_id(14)),
       var_(var),

@@ -60,8 +60,8 @@ int close_window(Window* w) {
   const int z = z_index(w);
   if (z < 0) return -1;
   std::erase_if(t.queue, [w](const Message& m) {
-    return m.target == w || (m.target != nullptr && !m.target->is_window() &&
-                             static_cast<Object*>(m.target)->win == w);
+    return m.target == w ||
+           (m.target != nullptr && m.target->object() != nullptr && m.target->object()->win == w);
   });
   t.closed.push_back(std::move(t.windows[static_cast<size_t>(z)]));
   t.windows.erase(t.windows.begin() + z);

@@ -218,7 +218,7 @@ void TerminalBackend::show_size_notice() {
 }
 
 short TerminalBackend::color_pair(int fg, int bg) {
-  const auto key = static_cast<size_t>(bg * 16 + fg);  // both are 0..15
+  const size_t key = static_cast<size_t>(bg) * 16 + static_cast<size_t>(fg);
   if (pairs_[key] == 0) {
     if (next_pair_ >= COLOR_PAIRS) return 0;  // out of pairs: the terminal's default colours
     init_pair(next_pair_, static_cast<short>(fg), static_cast<short>(bg));
