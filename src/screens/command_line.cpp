@@ -7,12 +7,15 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #include "bank/globals.h"
 #include "history/history_path.h"
 #include "history/progress_text.h"
+#include "screens/option_values.h"
 #include "study/history_recording.h"
 #include "study/study_session.h"
 #include "text/printable.h"
@@ -57,14 +60,16 @@ void add_options(CLI::App& app, RunOptions& o, uint64_t& seed) {
                "NEXT> and <PREV visit only the questions last answered wrongly");
   app.add_flag("--shuffle", o.modes.shuffle,
                "NEXT> and <PREV step through each subject in a random order");
-  app.add_option("--seed", seed, "With --shuffle: the order's seed, to repeat an order")
+  add_whole_number_option(app, "--seed", seed, 0, INT64_MAX,
+                          "With --shuffle: the order's seed, to repeat an order")
       ->type_name("N");
   app.add_flag("--due", o.modes.due, "NEXT> and <PREV visit the due questions, then new ones");
-  app.add_option("--retention", o.modes.retention,
-                 "The recall --due aims at, 0.70 to 0.97 (default 0.9)")
+  add_fraction_option(app, "--retention", o.modes.retention,
+                      "The recall --due aims at, 0.70 to 0.97 (default 0.9)")
       ->type_name("R");
-  app.add_option("--new", o.modes.new_limit,
-                 "New questions --due brings in a day per subject (default 10)")
+  // Below 0 is refused with the modes' other checks, in words of its own.
+  add_whole_number_option(app, "--new", o.modes.new_limit, INT_MIN, INT_MAX,
+                          "New questions --due brings in a day per subject (default 10)")
       ->type_name("N");
   app.add_flag("--no-history", o.no_history, "Do not record the grades of this run");
 }
