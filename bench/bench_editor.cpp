@@ -16,7 +16,8 @@ namespace {
 // Words with single blanks, `n` characters long.
 std::string Words(int n) {
   std::string out;
-  for (int i = 0; static_cast<int>(out.size()) < n; ++i) out += (i % 6 == 5) ? ' ' : 'a' + i % 26;
+  for (int i = 0; static_cast<int>(out.size()) < n; ++i)
+    out += (i % 6 == 5) ? ' ' : static_cast<char>('a' + i % 26);
   out.resize(static_cast<std::size_t>(n));
   return out;
 }

@@ -23,7 +23,8 @@ int no_op(VCOBJ) {
 
 VCWIN build_screen(bool with_box) {
   VCWIN q = vcWinOpenX(12, 1, 23, 79, "", VCW_VSCROLL, 30, 76, vcStdBorder(), vcColorFromID(1));
-  for (int r = 0; r < 30; ++r) vcWinAtSay(q, r, 2, std::string(70, 'a' + r % 26));
+  for (int r = 0; r < 30; ++r)
+    vcWinAtSay(q, r, 2, std::string(70, static_cast<char>('a' + r % 26)));
   VCWIN ctl = vcCreateWin(nullptr, 0, 0, 11, 79, " VEK Study Guide ", 0, 0, 0, vcStdBorder(),
                           vcColorFromID(4), 101, nullptr);
   vcListBoxX(ctl, 1, 1, 23, 3, g_items, VCO_GROUP | VCO_LIST_VSCROLL, &g_subject, nullptr, "Select",

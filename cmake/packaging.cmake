@@ -38,14 +38,6 @@ execute_process(COMMAND gzip -9n -c ${vek_debian_dir}/changelog.Debian
 install(FILES ${vek_debian_dir}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR}
         COMPONENT debian EXCLUDE_FROM_ALL)
 
-# A static vekstudy embeds ncurses: said so to lintian, in the package alone.
-get_property(vek_static_vekstudy GLOBAL PROPERTY VK_STATIC_VEKSTUDY)
-if(vek_static_vekstudy)
-  install(FILES ${CMAKE_SOURCE_DIR}/cmake/debian/lintian-overrides
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME vekstudy
-          COMPONENT debian EXCLUDE_FROM_ALL)
-endif()
-
 set(CPACK_PACKAGE_NAME vekstudy)
 set(CPACK_PACKAGE_VENDOR "The vekstudy authors")
 set(CPACK_PACKAGE_CONTACT "${VEK_PACKAGE_MAINTAINER}")
@@ -76,19 +68,15 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VEK_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 
-# dpkg-shlibdeps reads the libraries the binaries need from the installed
-# packages; without it the run-time libraries are named here.
+# Depends: dpkg-shlibdeps reads the shared libraries the two programs are
+# linked with and names the installed packages that hold them, with the
+# versions their symbols need (it wants dpkg-dev and file).
 find_program(VEK_DPKG_SHLIBDEPS dpkg-shlibdeps)
 find_program(VEK_FILE_PROGRAM file)
-if(VEK_DPKG_SHLIBDEPS AND VEK_FILE_PROGRAM)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-else()
-  if(vek_static_vekstudy)
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= 2.34)")  # vekbank's; vekstudy needs none
-  else()
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS
-        "libc6 (>= 2.34), libncursesw6 (>= 6), libtinfo6 (>= 6)")
-  endif()
+if(NOT VEK_DPKG_SHLIBDEPS OR NOT VEK_FILE_PROGRAM)
+  message(WARNING "dpkg-shlibdeps or file is missing (packages dpkg-dev, file): "
+                  "a Debian package made here would declare no Depends")
 endif()
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
 include(CPack)

@@ -1,7 +1,10 @@
 // Shared by the fuzz targets of the GIFT, Aiken and CSV readers. A document a
 // reader accepts must survive a round trip: its questions placed in a bank,
 // written in the same format and read again give the same texts and answers
-// (and subjects, where the format carries them).
+// (and subjects, where the format carries them). The input's size also picks
+// whether unsupported questions are skipped and whether CSV and Aiken texts
+// are read as HTML (GIFT's [html] and [markdown] texts always are): the plain
+// text made of markup reads back as itself.
 #pragma once
 
 #include <cstdlib>
@@ -43,9 +46,10 @@ using Write = vekbank::WriteResult (*)(const vekbank::Bank&);
 inline int round_trip(const uint8_t* data, size_t size, Read read, Write write,
                       bool carries_subjects) {
   const std::string_view doc(reinterpret_cast<const char*>(data), size);
+  const bool html = (size / 2) % 2 == 1;
   vekbank::ReadResult first;
   try {
-    first = read(doc, "fuzz", {.skip_unsupported = (size % 2) == 1});
+    first = read(doc, "fuzz", {.skip_unsupported = (size % 2) == 1, .html = html});
   } catch (const vekbank::Failure&) {
     return 0;  // refused with a message: what bad input should get
   }
@@ -55,6 +59,11 @@ inline int round_trip(const uint8_t* data, size_t size, Read read, Write write,
   if (first.questions.size() > static_cast<std::size_t>(kHighestQuestion)) return 0;
 
   const vekbank::WriteResult written = write(place(first.questions));
+  // Made plain, an HTML question may read as an Aiken choice ("<p>A. x</p>"),
+  // which the writer leaves out with a warning; a plain one never does.
+  if (html)
+    for (const std::string& w : written.warnings)
+      if (w.ends_with("left out")) return 0;
   const vekbank::ReadResult second = read(written.document, "again", {});
   if (second.questions.size() != first.questions.size()) std::abort();
   for (std::size_t i = 0; i < first.questions.size(); ++i) {

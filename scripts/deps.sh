@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ make libncurses-dev libgtest-dev libgmock-dev
           libbenchmark-dev libyaml-cpp-dev libcli11-dev libsqlite3-dev tao-pegtl-dev
-          libcsv-dev nlohmann-json3-dev tmux python3 groff man-db clang libclang-rt-14-dev dpkg-dev file
+          libcsv-dev libxml2-dev libcmark-dev nlohmann-json3-dev tmux python3 groff man-db clang libclang-rt-14-dev dpkg-dev file
           clang-tidy clang-format lintian)
 
 missing=()

@@ -10,9 +10,14 @@ cd "$(dirname "$0")/.."
 
 status=0
 mapfile -t tidy_files < <(git ls-files 'src/*.cpp' 'tools/*.cpp')
-if ! printf '%s\n' "${tidy_files[@]}" |
-    xargs -P "$(nproc)" -n 4 clang-tidy -p build --quiet 2>/dev/null >build/clang-tidy.log; then
-  grep -E '(warning|error):' build/clang-tidy.log >&2 || cat build/clang-tidy.log >&2
+# Everything clang-tidy says is shown (its findings, and its own errors such
+# as a file it cannot parse or a bad .clang-tidy) but the per-file count of
+# the warnings it suppressed.
+tidy_status=0
+printf '%s\n' "${tidy_files[@]}" |
+  xargs -P "$(nproc)" -n 4 clang-tidy -p build --quiet >build/clang-tidy.log 2>&1 || tidy_status=$?
+grep -vE '^[0-9]+ (warning|error)s? (and [0-9]+ (warning|error)s? )?generated\.$' build/clang-tidy.log >&2 || true
+if [ "$tidy_status" -ne 0 ] || grep -qE '(warning|error):' build/clang-tidy.log; then
   echo "lint: clang-tidy found the above" >&2
   status=1
 fi

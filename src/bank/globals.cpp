@@ -11,7 +11,7 @@ int16_t Not_Completed = 1;
 int16_t file_error = 0;
 int16_t Total_questions_answered = 0;
 int16_t Total_questions_correct = 0;
-float Total_score = 0.0f;
+float Total_score = 0.0F;
 int16_t button1 = 0, button2 = 0, button3 = 0, button4 = 0;
 const int16_t TRUE = 1;
 const int16_t FALSE = 0;
@@ -43,7 +43,7 @@ void reset_globals() {
   file_error = 0;
   Total_questions_answered = 0;
   Total_questions_correct = 0;
-  Total_score = 0.0f;
+  Total_score = 0.0F;
   clear_marks();
   Question = QuestionStructure{};
   record_length = 0;

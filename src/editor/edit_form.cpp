@@ -9,6 +9,7 @@
 #include "bank/save_guard.h"
 #include "page/input_filter.h"
 #include "record/bank_format.h"
+#include "study/exam.h"
 #include "study/key_wait.h"
 #include "study/study_modes.h"
 
@@ -122,6 +123,9 @@ void report_save() {
 }  // namespace
 
 int EditQuestion(VCOBJ obj) {
+  if (exam_on()) {
+    return exam_refuse(obj, "Edit the current question and save it to the data file");
+  }
   // Over the whole control window: its title names the study modes instead.
   VCWIN edit = vcCreateWin(nullptr, 0, 0, 23, 79, title_with_study_modes(" Edit Test "), VCW_CURSOR,
                            0, 0, vcBorderFromID(1), vcColorFromID(4), kEditWindowId, DataInpFilter);

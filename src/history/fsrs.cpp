@@ -86,7 +86,7 @@ MemoryState first_review(Grade grade, int32_t day) {
 MemoryState next_review(const MemoryState& state, int32_t elapsed_days, Grade grade) {
   const double s = state.stability;
   const double d = state.difficulty;
-  double stability;
+  double stability = 0.0;
   if (elapsed_days == 0) {
     stability = same_day_stability(s, grade);
   } else {

@@ -47,6 +47,36 @@ ordered_json progress_json(const SubjectProgress& p) {
   return j;
 }
 
+ordered_json exams_json(const std::vector<ExamRecord>& exams) {
+  ordered_json list = ordered_json::array();
+  for (const ExamRecord& exam : exams) {
+    const std::vector<SectionResult> results = section_results(exam);
+    ordered_json j;
+    j["started"] = local_time_json(exam.started);
+    j["seed"] = exam.settings.seed;
+    j["pass_percent"] = exam.settings.pass_percent;
+    j["time_limit_s"] = exam.settings.time_limit_s ? ordered_json(*exam.settings.time_limit_s)
+                                                   : ordered_json(nullptr);
+    j["time_used_s"] = exam.time_used_ms / 1000;
+    j["state"] = exam_state_name(exam.state);
+    j["passed"] = exam.state == ExamState::finished && exam_passed(results);
+    ordered_json sections = ordered_json::array();
+    for (const SectionResult& s : results) {
+      ordered_json section;
+      section["subject"] = s.subject;
+      section["name"] = plain_subject_name(s.subject);
+      section["right"] = s.right;
+      section["questions"] = s.questions;
+      section["needed"] = s.needed;
+      section["passed"] = s.passed;
+      sections.push_back(std::move(section));
+    }
+    j["sections"] = std::move(sections);
+    list.push_back(std::move(j));
+  }
+  return list;
+}
+
 }  // namespace
 
 std::string format_progress_json(const ProgressReport& report) {
@@ -66,6 +96,7 @@ std::string format_progress_json(const ProgressReport& report) {
   }
   j["subjects"] = std::move(subjects);
   j["total"] = progress_json(report.total);
+  j["exams"] = exams_json(report.exams);
   // A path that is not UTF-8 must not stop the report: its bad bytes become U+FFFD.
   return j.dump(2, ' ', false, ordered_json::error_handler_t::replace) + "\n";
 }

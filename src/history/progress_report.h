@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "history/bank_questions.h"
+#include "history/exam.h"
 #include "history/schedule.h"
 #include "history/store.h"
 
@@ -34,6 +35,7 @@ struct ProgressReport {
   double retention = kDefaultRetention;
   std::array<SubjectProgress, 4> subjects{};  // subjects 1 to 4
   SubjectProgress total;                      // all four together
+  std::vector<ExamRecord> exams;              // the latest, newest first
   // Why no history could be read; empty when it was read or there was none yet.
   std::optional<std::string> history_error;
 };
@@ -41,6 +43,9 @@ struct ProgressReport {
 // The report from the bank's questions and what the history holds for the
 // bank (as latest_results() and memory() give them, sorted). Questions with a
 // subject number outside 1 to 4 belong to no subject and are left out.
+// How many of the bank's exams the report lists.
+inline constexpr int kReportedExams = 10;
+
 ProgressReport compute_progress(const std::vector<BankQuestion>& questions,
                                 const std::vector<LatestResult>& latest,
                                 const std::vector<QuestionMemory>& memory, int32_t today,

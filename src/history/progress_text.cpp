@@ -136,6 +136,27 @@ std::string format_progress_text(const ProgressReport& report, bool block_charac
     const std::string bar = progress_bar(p, kProgressBarWidth, block_characters);
     return line("%-18s %s", name, bar.empty() ? "no questions" : bar.c_str());
   });
+  if (!report.exams.empty()) out += "\n" + format_exams_text(report.exams);
+  return out;
+}
+
+std::string format_exams_text(const std::vector<ExamRecord>& exams) {
+  std::string out = line("%-16s %8s %8s %8s %8s  %s", "Latest exams", "CORE", "TYPE I", "TYPE II",
+                         "TYPE III", "Result");
+  for (const ExamRecord& exam : exams) {
+    std::array<std::string, 4> cells = {"-", "-", "-", "-"};
+    const std::vector<SectionResult> sections = section_results(exam);
+    for (const SectionResult& s : sections) {
+      cells[static_cast<std::size_t>(s.subject - 1)] =
+          std::to_string(s.right) + "/" + std::to_string(s.questions);
+    }
+    const std::string result = exam.state == ExamState::finished
+                                   ? (exam_passed(sections) ? "passed" : "not passed")
+                                   : std::string(exam_state_name(exam.state));
+    out +=
+        line("%-16s %8s %8s %8s %8s  %s", local_time_text(exam.started).c_str(), cells[0].c_str(),
+             cells[1].c_str(), cells[2].c_str(), cells[3].c_str(), result.c_str());
+  }
   return out;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "history/progress_report.h"
 
@@ -26,6 +27,10 @@ std::string progress_bar(const SubjectProgress& progress, int width, bool block_
 
 // Local calendar date of a day (see local_day.h) as YYYY-MM-DD.
 std::string day_text(int32_t day);
+
+// The table of the latest exams: the start, right of questions per section
+// ("-" for a section left out), and passed, not passed, unfinished or abandoned.
+std::string format_exams_text(const std::vector<ExamRecord>& exams);
 
 // The whole report, times in the local time zone.
 std::string format_progress_text(const ProgressReport& report, bool block_characters);

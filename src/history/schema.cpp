@@ -8,8 +8,7 @@ namespace {
 // the log of every grade (marks: choice i + 1 in bit i); latest_results sums
 // it up per question content, kept in step by every grade, so start-up reads
 // one row per question however long the history.
-static_assert(kSchemaVersion == 1, "the tables below are version 1");
-constexpr const char* kCreateTables = R"sql(
+constexpr const char* kVersion1Tables = R"sql(
 CREATE TABLE banks (
   id INTEGER PRIMARY KEY,
   path TEXT NOT NULL UNIQUE
@@ -45,7 +44,39 @@ CREATE TABLE memory (
   PRIMARY KEY (bank, number, record_hash)
 ) STRICT, WITHOUT ROWID;
 CREATE INDEX memory_by_first_day ON memory(bank, first_day);
-PRAGMA user_version = 1;
+)sql";
+
+// Version 2 adds the practice exams: one row per exam (state 'unfinished'
+// until it ends, 'abandoned' when a new one was started instead), and its
+// questions in exam order with the answer given (marks as in attempts, NULL
+// while unanswered) and the flag.
+static_assert(kSchemaVersion == 2, "the tables below are version 2");
+constexpr const char* kVersion2Tables = R"sql(
+CREATE TABLE exams (
+  id INTEGER PRIMARY KEY,
+  bank INTEGER NOT NULL REFERENCES banks(id),
+  started_at INTEGER NOT NULL,
+  ended_at INTEGER,
+  state TEXT NOT NULL CHECK (state IN ('unfinished', 'finished', 'abandoned')),
+  seed INTEGER NOT NULL,
+  questions INTEGER NOT NULL,
+  pass_percent INTEGER NOT NULL,
+  time_limit_s INTEGER,
+  time_used_ms INTEGER NOT NULL
+) STRICT;
+CREATE INDEX exams_by_bank ON exams(bank, id);
+CREATE TABLE exam_questions (
+  exam INTEGER NOT NULL REFERENCES exams(id),
+  position INTEGER NOT NULL,
+  subject INTEGER NOT NULL,
+  number INTEGER NOT NULL,
+  record_hash INTEGER NOT NULL,
+  answer INTEGER NOT NULL,
+  given INTEGER CHECK (given BETWEEN 0 AND 15),
+  flagged INTEGER NOT NULL CHECK (flagged IN (0, 1)),
+  PRIMARY KEY (exam, position)
+) STRICT, WITHOUT ROWID;
+PRAGMA user_version = 2;
 )sql";
 
 }  // namespace
@@ -79,7 +110,10 @@ Result<void> create_schema(const sqlite::Connection& db) {
   sqlite::Transaction transaction(db);
   const Result<int> version = read_schema_version(db);
   if (!version) return Error{version.error()};
-  if (version.value() == 0 && db.exec(kCreateTables) != SQLITE_OK) return Error{db.error_text()};
+  if (version.value() == 0 && db.exec(kVersion1Tables) != SQLITE_OK) return Error{db.error_text()};
+  if (version.value() < kSchemaVersion && db.exec(kVersion2Tables) != SQLITE_OK) {
+    return Error{db.error_text()};
+  }
   if (transaction.commit() != SQLITE_OK) return Error{db.error_text()};
   return {};
 }

@@ -132,7 +132,7 @@ Result<void> configure(const sqlite::Connection& db) {
   // it. Wait that out as the busy timeout would.
   const auto give_up =
       std::chrono::steady_clock::now() + std::chrono::milliseconds(HistoryStore::kBusyTimeoutMs);
-  int rc;
+  int rc = SQLITE_OK;
   while ((rc = db.exec("PRAGMA journal_mode = WAL")) != SQLITE_OK) {
     if ((rc & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= give_up) {
       return Error{db.error_text()};
@@ -198,7 +198,7 @@ Result<HistoryStore> HistoryStore::open(const std::filesystem::path& file) {
   const Result<int> version = read_schema_version(db);
   if (!version) return fail(version.error());
   if (Result<void> configured = configure(db); !configured) return fail(configured.error());
-  if (version.value() == 0) {
+  if (version.value() < kSchemaVersion) {
     if (Result<void> created = create_schema(db); !created) return fail(created.error());
   }
   return prepared(file, std::move(db));
@@ -291,8 +291,13 @@ Result<void> HistoryStore::record_attempt(const Attempt& attempt,
                                           const std::optional<MemoryState>& new_state) {
   // IMMEDIATE takes the write lock at once, so another program's write makes
   // this wait (up to the busy timeout) instead of failing midway.
-  if (sqlite::run(statements_.begin) != SQLITE_OK) return failure("cannot record the grade");
-  sqlite::Transaction transaction(statements_.commit, statements_.rollback);
+  // Inside a caller's transaction (an exam's end) the grade is part of it.
+  const bool own_transaction = sqlite3_get_autocommit(db_.get()) != 0;
+  if (own_transaction && sqlite::run(statements_.begin) != SQLITE_OK) {
+    return failure("cannot record the grade");
+  }
+  std::optional<sqlite::Transaction> transaction;
+  if (own_transaction) transaction.emplace(statements_.commit, statements_.rollback);
   const int64_t right = is_right(attempt.marks, attempt.answer);
   const int64_t hash = stored(attempt.record_hash);
 
@@ -329,7 +334,7 @@ Result<void> HistoryStore::record_attempt(const Attempt& attempt,
         .bind(6, int64_t{new_state->day});
     if (use.step() != SQLITE_DONE) return failure("cannot record the memory state");
   }
-  if (transaction.commit() != SQLITE_OK) return failure("cannot record the grade");
+  if (transaction && transaction->commit() != SQLITE_OK) return failure("cannot record the grade");
   return {};
 }
 
@@ -337,7 +342,7 @@ Result<std::vector<LatestResult>> HistoryStore::latest_results(const std::string
   std::vector<LatestResult> results;
   sqlite::Use use(statements_.latest);
   use.bind(1, bank);
-  int rc;
+  int rc = SQLITE_OK;
   while ((rc = use.step()) == SQLITE_ROW) {
     results.push_back(LatestResult{static_cast<int16_t>(use.int64_at(0)),
                                    hash_from(use.int64_at(1)), use.int64_at(2) != 0,
@@ -352,7 +357,7 @@ Result<std::vector<QuestionMemory>> HistoryStore::memory(const std::string& bank
   std::vector<QuestionMemory> entries;
   sqlite::Use use(statements_.memory);
   use.bind(1, bank);
-  int rc;
+  int rc = SQLITE_OK;
   while ((rc = use.step()) == SQLITE_ROW) {
     const int64_t day = use.int64_at(4);
     const int64_t first_day = use.int64_at(5);
@@ -395,7 +400,7 @@ Result<std::vector<Attempt>> HistoryStore::attempts(const std::string& bank) con
   std::vector<Attempt> attempts;
   sqlite::Use use(statements_.attempts);
   use.bind(1, bank);
-  int rc;
+  int rc = SQLITE_OK;
   while ((rc = use.step()) == SQLITE_ROW) {
     attempts.push_back(Attempt{bank, static_cast<int16_t>(use.int64_at(0)),
                                hash_from(use.int64_at(1)), marks_from(use.int64_at(2)),

@@ -68,6 +68,8 @@ class HistoryStore {
   static Result<std::optional<HistoryStore>> open_for_reading(const std::filesystem::path& file);
 
   const std::filesystem::path& file() const { return file_; }
+  // For the exam tables (exam_store.h), which keep their own statements.
+  const sqlite::Connection& connection() const { return db_; }
 
   // How long a write waits for another program's lock before it fails.
   void set_lock_wait(std::chrono::milliseconds wait) const;

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "bank/globals.h"
+#include "history/exam_rules.h"
 #include "history/history_path.h"
 #include "history/progress_text.h"
 #include "screens/option_values.h"
@@ -31,6 +32,13 @@ constexpr const char* kFooter =
     R"(BANK is a file of 3004-byte question records. Without it the program reads
 vekdata in the current directory, and starts even when that file is missing
 (the question window then says so).
+
+--exam sits a practice exam: --questions from each section (default 25),
+no feedback until the end, each section passed at --pass percent of its
+questions (default 70), within --time (45 minutes: 45, 45m; also 1h30m,
+90s; default no limit). F flags a question. At the end a review of the
+questions answered wrongly or not at all, and the report on standard output.
+--exam --resume continues the bank's latest unfinished exam.
 
 Every grade is recorded in $XDG_STATE_HOME/vekstudy/history.sqlite3
 (~/.local/state when XDG_STATE_HOME is unset), unless --no-history is given;
@@ -51,7 +59,7 @@ Exit status: 0 after a normal end, 1 when the program cannot start (BANK
 unreadable, no terminal), 2 for a usage error.)";
 
 // The one place where the options are declared.
-void add_options(CLI::App& app, RunOptions& o, uint64_t& seed) {
+void add_options(CLI::App& app, RunOptions& o, uint64_t& seed, std::string& time) {
   app.add_option("BANK", o.bank, "The question bank (default: vekdata in the current directory)")
       ->type_name("");
   app.add_flag("--stats", o.stats, "Print the study progress of BANK per subject and exit");
@@ -61,7 +69,7 @@ void add_options(CLI::App& app, RunOptions& o, uint64_t& seed) {
   app.add_flag("--shuffle", o.modes.shuffle,
                "NEXT> and <PREV step through each subject in a random order");
   add_whole_number_option(app, "--seed", seed, 0, INT64_MAX,
-                          "With --shuffle: the order's seed, to repeat an order")
+                          "With --shuffle or --exam: the seed, to repeat an order or draw")
       ->type_name("N");
   app.add_flag("--due", o.modes.due, "NEXT> and <PREV visit the due questions, then new ones");
   add_fraction_option(app, "--retention", o.modes.retention,
@@ -72,6 +80,54 @@ void add_options(CLI::App& app, RunOptions& o, uint64_t& seed) {
                           "New questions --due brings in a day per subject (default 10)")
       ->type_name("N");
   app.add_flag("--no-history", o.no_history, "Do not record the grades of this run");
+  app.add_flag("--exam", o.exam.on, "Sit a practice exam, scored per section");
+  // Their ranges are checked with the exam's other options.
+  add_whole_number_option(app, "--questions", o.exam.questions, INT_MIN, INT_MAX,
+                          "With --exam: questions per section, 1 to 306 (default 25)")
+      ->type_name("N");
+  app.add_option("--time", time, "With --exam: the time limit (default none)")
+      ->type_name("DURATION")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  add_whole_number_option(app, "--pass", o.exam.pass_percent, INT_MIN, INT_MAX,
+                          "With --exam: percent a section needs right, 1-100 (default 70)")
+      ->type_name("PERCENT");
+  app.add_flag("--resume", o.exam.resume, "With --exam: continue the latest unfinished exam");
+}
+
+// What is wrong with the exam's options, as a usage error names it.
+std::optional<std::string> exam_options_error(const CLI::App& app, const RunOptions& o,
+                                              const std::string& time) {
+  const ExamOptions& e = o.exam;
+  const auto given = [&app](const char* name) { return app.count(name) > 0; };
+  if (!e.on) {
+    for (const char* name : {"--questions", "--time", "--pass", "--resume"}) {
+      if (given(name)) return std::string(name) + " needs --exam";
+    }
+    return std::nullopt;
+  }
+  for (const char* name : {"--review", "--shuffle", "--due", "--stats"}) {
+    if (given(name)) return std::string("--exam and ") + name + " cannot be used together";
+  }
+  if (e.resume) {
+    if (o.no_history) return std::string("--resume and --no-history cannot be used together");
+    for (const char* name : {"--questions", "--time", "--pass", "--seed"}) {
+      if (given(name)) {
+        return std::string("--resume and ") + name +
+               " cannot be used together (the exam keeps its own)";
+      }
+    }
+  }
+  if (e.questions < 1 || e.questions > kHighestQuestion) {
+    return "--questions: " + std::to_string(e.questions) + " is not in the range 1 to " +
+           std::to_string(kHighestQuestion);
+  }
+  if (e.pass_percent < 1 || e.pass_percent > 100) {
+    return "--pass: " + std::to_string(e.pass_percent) + " is not in the range 1 to 100";
+  }
+  if (given("--time") && !vkhistory::parse_duration(time)) {
+    return "--time: " + time + " is not a time such as 45, 45m, 1h30m or 90s (up to 24h)";
+  }
+  return std::nullopt;
 }
 
 // "Usage: vekstudy [OPTION]... [BANK]" in place of CLI11's own line, and
@@ -97,7 +153,8 @@ CommandLine parse_command_line(int argc, const char* const* argv, std::ostream& 
                        "Print the name and version and exit");
   app.footer(kFooter);
   uint64_t seed = 0;
-  add_options(app, result.options, seed);
+  std::string time;
+  add_options(app, result.options, seed, time);
   const auto usage_error = [&](const std::string& what) {
     err << error_line(what) << "Run 'vekstudy --help' for more information.\n";
     result.exit_status = 2;
@@ -122,7 +179,11 @@ CommandLine parse_command_line(int argc, const char* const* argv, std::ostream& 
   if (result.options.json && !result.options.stats) return usage_error("--json requires --stats");
   result.options.bank_given = app.count("BANK") > 0;
   if (app.count("--seed") > 0) result.options.modes.seed = seed;
-  if (const auto why = study_modes_error(result.options.modes)) return usage_error(*why);
+  if (const auto why = exam_options_error(app, result.options, time)) return usage_error(*why);
+  if (app.count("--time") > 0) result.options.exam.time_limit_s = vkhistory::parse_duration(time);
+  StudyModes modes = result.options.modes;
+  if (result.options.exam.on) modes.seed.reset();  // the exam's draw takes it
+  if (const auto why = study_modes_error(modes)) return usage_error(*why);
   return result;
 }
 

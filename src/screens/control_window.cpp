@@ -11,6 +11,7 @@
 #include "page/question_page.h"
 #include "screens/help_box.h"
 #include "screens/info_box.h"
+#include "study/exam.h"
 #include "study/grading.h"
 #include "study/navigation.h"
 #include "study/score_panel.h"
@@ -55,9 +56,9 @@ int MainControlForm() {
     return vcSendMsg(VCM_SELECT, existing, 0, 0, 0);
   }
 
-  VCWIN control =
-      vcCreateWin(nullptr, 0, 0, 11, 79, title_with_study_modes(" VEK Study Guide "), 0, 0, 0,
-                  vcStdBorder(), vcColorFromID(4), kControlWindowId, DataInpFilter);
+  VCWIN control = vcCreateWin(nullptr, 0, 0, 11, 79, title_with_study_modes(" VEK Study Guide "), 0,
+                              0, 0, vcStdBorder(), vcColorFromID(4), kControlWindowId,
+                              exam_on() ? exam_control_filter : DataInpFilter);
   if (control == nullptr) vcTerror("Unable to open DataEntry.  Aborting");
 
   vcAtSay(0, 6, "Study Subjects");
@@ -90,7 +91,11 @@ int MainControlForm() {
 int Get_a_Question(VCOBJ obj) {
   vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   file_error = 0;
-  if (record >= 1 && record <= maximum_question_number) {
+  if (exam_on()) {
+    SavedQuestionValue = record;
+    Not_Completed = TRUE;
+    exam_show_start(vcObjWin(obj));
+  } else if (record >= 1 && record <= maximum_question_number) {
     SavedQuestionValue = record;
     Not_Completed = TRUE;
     WriteToWindow(vcObjWin(obj));
@@ -101,6 +106,7 @@ int Get_a_Question(VCOBJ obj) {
 }
 
 int DataExit(VCOBJ obj) {
+  if (exam_on()) return exam_quit(obj);
   vcPostMsg(VCM_QUIT, obj, 0, 0, 0);
   return 0;
 }

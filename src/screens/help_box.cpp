@@ -2,9 +2,12 @@
 // the style of the information box, shown until a key or a mouse press.
 #include "screens/help_box.h"
 
+#include <iterator>
+#include <span>
 #include <string>
 
 #include "bank/globals.h"
+#include "study/exam_session.h"
 #include "study/grading.h"
 #include "study/key_wait.h"
 #include "study/study_modes.h"
@@ -34,6 +37,36 @@ const KeyLine kKeyLines[] = {
     {"F1", "this help"},
 };
 
+// As many rows while the exam is sat, and in its review.
+const KeyLine kExamKeyLines[] = {
+    {"Subject list", "the section to work on"},
+    {"N, P", "next, previous exam question"},
+    {"< BOF, EOF >", "first, last exam question"},
+    {"1-4 or A-D", "mark that choice"},
+    {"G", "take the marked choices as the answer"},
+    {"R", "Reset Choice: clear the marks"},
+    {"F", "flag the question, or unflag it"},
+    {"PgUp, PgDn", "elsewhere: scroll the question a page"},
+    {"Tab, Shift-Tab", "next, previous control"},
+    {"Esc", "finish the exam (asks first)"},
+    {"F1", "this help"},
+};
+const KeyLine kReviewKeyLines[] = {
+    {"Subject list", "the section to look at"},
+    {"N, P", "next, previous question to look at"},
+    {"< BOF, EOF >", "first, last of them"},
+    {"", "(the wrong and unanswered ones only)"},
+    {"G", "the correction and the explanation"},
+    {"PgUp, PgDn", "elsewhere: scroll the question a page"},
+    {"Ctrl-P, Ctrl-N", "scroll the question a row up, down"},
+    {"Tab, Shift-Tab", "next, previous control"},
+    {"Mouse click, wheel", "click a control; scroll the question"},
+    {"Esc", "end the program"},
+    {"F1", "this help"},
+};
+static_assert(std::size(kExamKeyLines) == std::size(kKeyLines) &&
+              std::size(kReviewKeyLines) == std::size(kKeyLines));
+
 }  // namespace
 
 int show_help_box(std::string_view, VCOBJ focused) {
@@ -42,7 +75,9 @@ int show_help_box(std::string_view, VCOBJ focused) {
     return 0;
   }
   // A study mode on takes one more row, below the keys.
-  const std::string mode = study_mode_description();
+  const std::string mode = exam_sitting()     ? "practice exam"
+                           : exam_reviewing() ? "review of the practice exam"
+                                              : study_mode_description();
   const int mode_rows = mode.empty() ? 0 : 1;
   VCWIN box = vcWinOpenX(kTop, kLeft, kBottom + mode_rows, kRight, " Keys ", VCW_SHADOW, 0, 0,
                          vcBorderFromID(1), vcColorFromID(2));
@@ -51,7 +86,10 @@ int show_help_box(std::string_view, VCOBJ focused) {
   const int keys = (vc.bg * vc.cyan + vc.bold) | vc.white;
   const int prompt = (vc.bg * vc.cyan + vc.bold) | vc.brown;
   int row = 0;
-  for (const KeyLine& line : kKeyLines) {
+  const std::span<const KeyLine> lines = exam_sitting()     ? std::span(kExamKeyLines)
+                                         : exam_reviewing() ? std::span(kReviewKeyLines)
+                                                            : std::span(kKeyLines);
+  for (const KeyLine& line : lines) {
     vcAtSayX(row, 1, line.keys, keys, VC_DEFAULT_OUT, 0);
     vcAtSay(row, 23, line.action);
     ++row;

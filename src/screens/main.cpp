@@ -8,6 +8,7 @@
 
 #include "screens/command_line.h"
 #include "screens/program.h"
+#include "study/exam.h"
 #include "study/study_session.h"
 #include "toolkit/backend.h"
 #include "toolkit/terminal/preconditions.h"
@@ -47,6 +48,13 @@ int main(int argc, char** argv) {
   StudySession study;
   const SessionScope installed(study);
   apply_run_options(command_line.options);
+  if (command_line.options.exam.on) {
+    if (const auto why = prepare_exam(command_line.options.exam, !command_line.options.no_history,
+                                      command_line.options.modes.seed)) {
+      std::cerr << error_line(*why) << std::flush;
+      return 1;
+    }
+  }
 
   vk::set_backend(make_terminal_backend());
   return vekstudy_main();

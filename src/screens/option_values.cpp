@@ -65,20 +65,20 @@ std::optional<std::string> fraction_error(std::string_view option, std::string_v
 
 CLI::Option* add_checked_option(CLI::App& app, const std::string& name,
                                 std::function<void(const std::string&)> take,
-                                const std::string& help) {
+                                const std::string& description) {
   auto each = [take = std::move(take)](const CLI::results_t& values) {
     for (const std::string& text : values) take(text);
     return true;
   };
   // One value per use, any number of uses: the callback sees them all in order.
-  return app.add_option(name, std::move(each), help, false)
+  return app.add_option(name, std::move(each), description, false)
       ->type_size(1)
       ->expected(1)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 }
 
 CLI::Option* add_fraction_option(CLI::App& app, const std::string& name, double& into,
-                                 const std::string& help) {
+                                 const std::string& description) {
   return add_checked_option(
       app, name,
       [&into, name](const std::string& text) {
@@ -86,5 +86,5 @@ CLI::Option* add_fraction_option(CLI::App& app, const std::string& name, double&
         if (auto why = fraction_error(name, text, value)) throw CLI::ValidationError(*why);
         into = value;
       },
-      help);
+      description);
 }

@@ -25,12 +25,12 @@ std::optional<std::string> fraction_error(std::string_view option, std::string_v
 // CLI::ValidationError for a value it refuses.
 CLI::Option* add_checked_option(CLI::App& app, const std::string& name,
                                 std::function<void(const std::string&)> take,
-                                const std::string& help);
+                                const std::string& description);
 
 // A whole-number option from `min` to `max` (within Int's range) into `into`.
 template <std::integral Int>
-CLI::Option* add_whole_number_option(CLI::App& app, const std::string& name, Int& into,
-                                     int64_t min, int64_t max, const std::string& help) {
+CLI::Option* add_whole_number_option(CLI::App& app, const std::string& name, Int& into, int64_t min,
+                                     int64_t max, const std::string& description) {
   return add_checked_option(
       app, name,
       [&into, name, min, max](const std::string& text) {
@@ -39,9 +39,9 @@ CLI::Option* add_whole_number_option(CLI::App& app, const std::string& name, Int
           throw CLI::ValidationError(*why);
         into = static_cast<Int>(value);
       },
-      help);
+      description);
 }
 
 // A decimal-fraction option into `into`.
 CLI::Option* add_fraction_option(CLI::App& app, const std::string& name, double& into,
-                                 const std::string& help);
+                                 const std::string& description);

@@ -4,6 +4,7 @@
 #include "bank/globals.h"
 #include "screens/control_window.h"
 #include "screens/question_window_keys.h"
+#include "study/exam.h"
 #include "study/history_recording.h"
 
 void open_question_window() {
@@ -22,7 +23,8 @@ int vekstudy_main() {
 
   vcEnd();
   clrscr();
-  // The terminal is restored by now, so the line stays readable.
+  // The terminal is restored by now, so the lines stay readable.
+  exam_end_of_run(stdout);
   report_study_history(stderr);
   return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "history/bank_identity.h"
 #include "history/bank_questions.h"
+#include "history/exam_store.h"
 #include "history/progress_json.h"
 #include "history/progress_report.h"
 #include "history/progress_text.h"
@@ -17,13 +18,16 @@ using vkhistory::bank_identity;
 using vkhistory::BankQuestion;
 using vkhistory::compute_progress;
 using vkhistory::Error;
+using vkhistory::ExamRecord;
 using vkhistory::format_progress_json;
 using vkhistory::format_progress_text;
 using vkhistory::HistoryStore;
+using vkhistory::kReportedExams;
 using vkhistory::LatestResult;
 using vkhistory::ProgressReport;
 using vkhistory::QuestionMemory;
 using vkhistory::read_bank_questions;
+using vkhistory::recent_exams;
 using vkhistory::Result;
 using vkhistory::today;
 using vktext::printable_text;
@@ -31,6 +35,7 @@ using vktext::printable_text;
 struct BankHistory {
   std::vector<LatestResult> latest;
   std::vector<QuestionMemory> memory;
+  std::vector<ExamRecord> exams;
 };
 
 // What the history holds for the bank, read without changing it: a report
@@ -45,7 +50,10 @@ Result<BankHistory> read_history(const std::optional<std::filesystem::path>& fil
   if (!latest) return Error{latest.error()};
   Result<std::vector<QuestionMemory>> memory = store.value()->memory(bank);
   if (!memory) return Error{memory.error()};
-  return BankHistory{std::move(latest.value()), std::move(memory.value())};
+  Result<std::vector<ExamRecord>> exams = recent_exams(*store.value(), bank, kReportedExams);
+  if (!exams) return Error{exams.error()};
+  return BankHistory{std::move(latest.value()), std::move(memory.value()),
+                     std::move(exams.value())};
 }
 
 }  // namespace
@@ -71,6 +79,7 @@ StatsOutcome run_stats(const StatsRequest& request) {
       compute_progress(questions.value(), history.value().latest, history.value().memory,
                        today(request.clock), request.retention);
   report.bank = bank;
+  report.exams = std::move(history.value().exams);
   report.history_error = std::move(history_error);
   outcome.out = request.json ? format_progress_json(report)
                              : format_progress_text(report, request.block_characters);

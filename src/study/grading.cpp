@@ -6,6 +6,7 @@
 #include "bank/redraw_buttons.h"
 #include "bank/search.h"
 #include "page/question_page.h"
+#include "study/exam.h"
 #include "study/history_recording.h"
 #include "study/key_wait.h"
 #include "study/score_panel.h"
@@ -33,12 +34,20 @@ bool marked(int n) {
 // The division is done in extended precision and only then rounded to the float.
 float percentage(int16_t correct, int16_t answered) {
   return static_cast<float>(static_cast<long double>(correct) / static_cast<long double>(answered) *
-                            static_cast<long double>(100.0f));
+                            static_cast<long double>(100.0F));
 }
 
 }  // namespace
 
 int Grade_Question(VCOBJ obj) {
+  // While the exam is sat nothing is told; afterwards its answers are graded
+  // for the review, leaving the tally and the history as the exam left them.
+  if (exam_sitting() || (exam_reviewing() && exam_session().shown < 0)) {
+    return exam_record_answer(obj);
+  }
+  const bool reviewing = exam_reviewing();
+  bool unanswered = false;
+  if (reviewing) unanswered = !exam_review_marks();
   int16_t AnswerISwrong = FALSE;
   const int green = (vc.bg * vc.black) | vc.green;
   const int red = (vc.bg * vc.black) | vc.red;
@@ -54,6 +63,19 @@ int Grade_Question(VCOBJ obj) {
     vcWinErase(win, -1);
     clear_marks();
     RedrawButtons1();
+  } else if (reviewing && unanswered) {
+    vcWinAtSayX(win, 1, 16, "Not answered.", red, VC_DEFAULT_OUT);
+    vcWinAtSayX(win, 2, 35, "Press space bar to see explanation.", light_blue, VC_DEFAULT_OUT);
+    vcWinMovePort(win, -14, 0);
+    vcWinOn(win);
+    vcUpdateVIO();
+    get_a_key();
+    vcWinErase(win, -1);
+    vcWinAtSayX(win, 1, 2, field_text(Question.Explanation), light_cyan, VC_DEFAULT_OUT);
+    get_a_key();
+    vcWinErase(win, -1);
+    RedrawButtons1();
+    PrintQuestion();
   } else if (button1 == 0 && button2 == 0 && button3 == 0 && button4 == 0) {
     PrintQuestion();
     RedrawButtons1();
@@ -65,15 +87,17 @@ int Grade_Question(VCOBJ obj) {
     }
     for (int n = 1; n <= 4; ++n) {
       if (marked(n) && Question.answer == n) {
-        ++Total_questions_answered;
-        ++Total_questions_correct;
+        if (!reviewing) {
+          ++Total_questions_answered;
+          ++Total_questions_correct;
+        }
         vcWinAtSayX(win, 1, 35, kChoiceTexts[n - 1].praise, green, VC_DEFAULT_OUT);
       }
     }
     for (int n = 1; n <= 4; ++n) {
       if (marked(n) && Question.answer != n) {
         AnswerISwrong = TRUE;
-        ++Total_questions_answered;
+        if (!reviewing) ++Total_questions_answered;
         vcWinAtSayX(win, 1, 35, kChoiceTexts[n - 1].correction, red, VC_DEFAULT_OUT);
       }
     }
@@ -86,8 +110,8 @@ int Grade_Question(VCOBJ obj) {
     vcWinOn(win);
     vcUpdateVIO();
     // A recorded grade's result goes to the terminal before the store is
-    // opened or written.
-    if (grade_is_recorded(record)) {
+    // opened or written; the review's grades are not recorded.
+    if (!reviewing && grade_is_recorded(record)) {
       vcShowVIO();
       record_grade(record, {button1 != 0, button2 != 0, button3 != 0, button4 != 0},
                    Question.answer);
@@ -121,10 +145,11 @@ int ResetChoice(VCOBJ obj) {
 }
 
 int ResetScore(VCOBJ obj) {
+  if (exam_on()) return exam_refuse(obj, "Press to clear the currently displayed score");
   vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   Total_questions_answered = 0;
   Total_questions_correct = 0;
-  Total_score = 0.0f;
+  Total_score = 0.0F;
   draw_score_panel();
   clear_marks();
   RedrawButtons1();

@@ -7,6 +7,7 @@
 
 #include "bank/globals.h"
 #include "history/bank_identity.h"
+#include "history/exam_store.h"
 #include "history/grade_recorder.h"
 #include "history/history_path.h"
 #include "record/bank_format.h"
@@ -80,8 +81,9 @@ bool ensure_open() {
 }  // namespace
 
 void start_study_history(const StudyHistorySettings& settings) {
-  history() = History{};
-  history().settings = settings;
+  History fresh;
+  fresh.settings = settings;
+  history() = std::move(fresh);
 }
 
 bool grade_is_recorded(int16_t number) {
@@ -123,6 +125,60 @@ vkhistory::QuestionMemory known_memory(int16_t number, uint64_t record_hash) {
       return *known;
   }
   return {number, record_hash, std::nullopt, std::nullopt};
+}
+
+vkhistory::HistoryStore* writable_history() {
+  History& h = history();
+  if (!h.settings.recording || !ensure_open() || !h.writable) return nullptr;
+  return &*h.store;
+}
+
+const std::string& history_bank() {
+  History& h = history();
+  if (!h.opened) h.bank = vkhistory::bank_identity(bank_path);
+  return h.bank;
+}
+
+int64_t history_now() {
+  return static_cast<int64_t>(history().settings.clock());
+}
+
+void history_failed(std::string why) {
+  give_up(std::move(why));
+}
+
+void record_exam_grades(const vkhistory::ExamRecord& exam) {
+  vkhistory::HistoryStore* store = writable_history();
+  if (store == nullptr) return;
+  History& h = history();
+  const int64_t now = history_now();
+  const int32_t day = vkhistory::local_day(static_cast<std::time_t>(now));
+  // Worked out on a copy, taken over once the store has them all.
+  std::vector<vkhistory::QuestionMemory> memory = h.memory;
+  std::vector<vkhistory::ExamGrade> grades;
+  for (const vkhistory::ExamItem& item : exam.items) {
+    vkhistory::QuestionMemory& known =
+        vkhistory::question_entry(memory, item.number, item.record_hash);
+    const vkhistory::MemoryState after = vkhistory::review(known.state, day, item.right());
+    known.state = after;
+    if (!known.first_day) known.first_day = day;
+    const vkhistory::Attempt attempt{h.bank,           item.number,
+                                     item.record_hash, item.given.value_or(vkhistory::Marks{}),
+                                     item.answer,      now};
+    grades.push_back({attempt, after});
+  }
+  if (auto finished = vkhistory::finish_exam(*store, exam.id, now, exam.time_used_ms, grades);
+      !finished) {
+    give_up(finished.error());
+    return;
+  }
+  h.memory = std::move(memory);
+  for (const vkhistory::ExamGrade& g : grades) {
+    const auto& a = g.attempt;
+    vkhistory::LatestResult& latest = vkhistory::question_entry(h.latest, a.number, a.record_hash);
+    latest = {a.number, a.record_hash, vkhistory::is_right(a.marks, a.answer), now,
+              latest.attempts + 1};
+  }
 }
 
 int32_t history_today() {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "history/exam.h"
 #include "history/fsrs.h"
 #include "history/local_day.h"
 #include "history/store.h"
@@ -38,6 +39,21 @@ std::optional<bool> latest_right(int16_t number, uint64_t record_hash);
 // The question's memory state for this content and the day of its first
 // grade; neither when it was never graded so (or there is no history).
 vkhistory::QuestionMemory known_memory(int16_t number, uint64_t record_hash);
+
+// The store this run writes, opened on first use; nullptr when grades are not
+// recorded or it cannot be opened (the failure is then kept for the report).
+vkhistory::HistoryStore* writable_history();
+// The bank as the history names it.
+const std::string& history_bank();
+// Unix seconds by the run's clock.
+int64_t history_now();
+// A write that failed: from now on the run keeps no history, and says so.
+void history_failed(std::string why);
+
+// The end of an exam: every question's grade as finally answered (no answer
+// is a wrong one), each question's memory state moved on once, all in one
+// transaction with the exam marked finished.
+void record_exam_grades(const vkhistory::ExamRecord& exam);
 
 // Today's local day by the run's clock.
 int32_t history_today();

@@ -6,6 +6,7 @@
 #include "bank/redraw_buttons.h"
 #include "bank/search.h"
 #include "page/question_page.h"
+#include "study/exam.h"
 #include "study/study_modes.h"
 
 namespace {
@@ -48,7 +49,9 @@ int GetNextQuestion(VCOBJ obj) {
     RedrawButtons1();
   } else {
     show_searching();
-    if (study_mode_on()) {
+    if (exam_on()) {
+      exam_step(true, vcObjWin(obj));
+    } else if (study_mode_on()) {
       step_in_study_mode(true, vcObjWin(obj));
     } else {
       SearchForward();
@@ -65,7 +68,9 @@ int GetPrevQuestion(VCOBJ obj) {
   save_first_question_value(record);
   if (record >= 1) {
     show_searching();
-    if (study_mode_on()) {
+    if (exam_on()) {
+      exam_step(false, vcObjWin(obj));
+    } else if (study_mode_on()) {
       step_in_study_mode(false, vcObjWin(obj));
     } else {
       SearchBackward();
@@ -83,11 +88,15 @@ int GetFirstQuestion(VCOBJ obj) {
   vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   file_error = 0;
   save_first_question_value(0);
-  // From 0 the backward search reads nothing and lands on question 1.
-  record = 0;
-  study_mode_to_start();
-  SearchBackward();
-  WriteToWindow(vcObjWin(obj));
+  if (exam_on()) {
+    exam_to_first(vcObjWin(obj));
+  } else {
+    // From 0 the backward search reads nothing and lands on question 1.
+    record = 0;
+    study_mode_to_start();
+    SearchBackward();
+    WriteToWindow(vcObjWin(obj));
+  }
   vcSendMsg(VCM_STARTFORM, vcObjWin(obj), 0, 0, 0);
   return 0;
 }
@@ -96,10 +105,14 @@ int GetLastQuestion(VCOBJ obj) {
   vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   file_error = 0;
   save_first_question_value(maximum_question_number);
-  record = maximum_question_number;
-  study_mode_to_end();
-  SearchForward();
-  WriteToWindow(vcObjWin(obj));
+  if (exam_on()) {
+    exam_to_last(vcObjWin(obj));
+  } else {
+    record = maximum_question_number;
+    study_mode_to_end();
+    SearchForward();
+    WriteToWindow(vcObjWin(obj));
+  }
   vcSendMsg(VCM_STARTFORM, vcObjWin(obj), 0, 0, 0);
   return 0;
 }

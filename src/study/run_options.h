@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "study/exam_options.h"
 #include "study/study_modes.h"
 
 struct RunOptions {
@@ -13,4 +14,5 @@ struct RunOptions {
   bool json = false;        // --json: that report as JSON
   StudyModes modes;         // --review, --shuffle, --seed, --due, --retention, --new
   bool no_history = false;  // --no-history: grades are not recorded
+  ExamOptions exam;         // --exam, --resume, --questions, --time, --pass (--seed as above)
 };

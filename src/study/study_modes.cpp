@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <map>
 #include <numeric>
-#include <random>
 #include <utility>
 #include <vector>
 
@@ -17,8 +16,10 @@
 #include "bank/search.h"
 #include "page/question_page.h"
 #include "study/bank_scan.h"
+#include "study/exam_session.h"
 #include "study/history_recording.h"
 #include "study/navigation.h"
+#include "study/portable_random.h"
 #include "study/study_session.h"
 
 namespace {
@@ -33,26 +34,6 @@ const StudyModes& options() {
 
 constexpr int kPastTheEnd = 1 << 30;
 
-// SplitMix64: spreads one seed into independent ones per subject.
-uint64_t mix(uint64_t x) {
-  x += 0x9E3779B97F4A7C15ull;
-  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-  return x ^ (x >> 31);
-}
-
-// A uniform draw below n by rejection. The engine's output is fixed by the
-// standard, which std::shuffle's use of it is not, so the same seed gives
-// the same order with every standard library.
-uint64_t below(std::mt19937_64& engine, uint64_t n) {
-  const uint64_t limit = std::mt19937_64::max() - std::mt19937_64::max() % n;
-  uint64_t x;
-  do {
-    x = engine();
-  } while (x >= limit);
-  return x % n;
-}
-
 std::vector<int16_t> bank_order() {
   std::vector<int16_t> order(kHighestQuestion);
   std::iota(order.begin(), order.end(), int16_t{1});
@@ -61,9 +42,9 @@ std::vector<int16_t> bank_order() {
 
 std::vector<int16_t> shuffled_order(int16_t subject) {
   std::vector<int16_t> order = bank_order();
-  std::mt19937_64 engine(mix(orders().seed ^ mix(static_cast<uint64_t>(subject))));
+  std::mt19937_64 engine = subject_engine(orders().seed, subject);
   for (std::size_t i = order.size() - 1; i > 0; --i) {
-    std::swap(order[i], order[below(engine, i + 1)]);
+    std::swap(order[i], order[draw_below(engine, i + 1)]);
   }
   return order;
 }
@@ -114,18 +95,18 @@ void place_selected(int at) {
 
 }  // namespace
 
-std::optional<std::string> study_modes_error(const StudyModes& o) {
-  if (o.due && o.review) return "--due and --review cannot be used together";
-  if (o.due && o.shuffle) return "--due and --shuffle cannot be used together";
-  if (o.seed && !o.shuffle) return "--seed needs --shuffle";
-  if (!(o.retention >= vkhistory::kMinimumRetention &&
-        o.retention <= vkhistory::kMaximumRetention)) {
+std::optional<std::string> study_modes_error(const StudyModes& options) {
+  if (options.due && options.review) return "--due and --review cannot be used together";
+  if (options.due && options.shuffle) return "--due and --shuffle cannot be used together";
+  if (options.seed && !options.shuffle) return "--seed needs --shuffle";
+  if (!(options.retention >= vkhistory::kMinimumRetention &&
+        options.retention <= vkhistory::kMaximumRetention)) {
     char text[96];
     std::snprintf(text, sizeof text, "--retention: %g is not in the range %.2f to %.2f",
-                  o.retention, vkhistory::kMinimumRetention, vkhistory::kMaximumRetention);
+                  options.retention, vkhistory::kMinimumRetention, vkhistory::kMaximumRetention);
     return std::string(text);
   }
-  if (o.new_limit < 0) return "--new: the number of new questions must be 0 or more";
+  if (options.new_limit < 0) return "--new: the number of new questions must be 0 or more";
   return std::nullopt;
 }
 
@@ -135,8 +116,7 @@ void set_study_modes(const StudyModes& modes) {
   s.orders = StudyModeOrders{};
   // Only a shuffled order needs a seed; an unseeded one differs every run.
   if (modes.shuffle) {
-    s.orders.seed = modes.seed ? *modes.seed
-                               : (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+    s.orders.seed = modes.seed ? *modes.seed : fresh_seed();
   }
 }
 
@@ -161,8 +141,8 @@ std::string study_mode_description() {
 std::string title_with_study_modes(std::string_view title) {
   const StudyModes& o = options();
   std::string words;
-  for (const auto& [on, word] :
-       {std::pair{o.review, "review"}, std::pair{o.shuffle, "shuffle"}, std::pair{o.due, "due"}}) {
+  for (const auto& [on, word] : {std::pair{o.review, "review"}, std::pair{o.shuffle, "shuffle"},
+                                 std::pair{o.due, "due"}, std::pair{exam_on(), "exam"}}) {
     if (!on) continue;
     words += words.empty() ? "" : ", ";
     words += word;

@@ -23,7 +23,7 @@ struct StudyModes {
 
 // What is wrong with a combination of modes, as a usage error names it; none
 // when it can be used.
-std::optional<std::string> study_modes_error(const StudyModes& modes);
+std::optional<std::string> study_modes_error(const StudyModes& options);
 
 // The run's modes, set before the first frame (all off by default).
 void set_study_modes(const StudyModes& modes);

@@ -12,6 +12,7 @@
 
 #include "history/grade_recorder.h"
 #include "history/store.h"
+#include "study/exam_session.h"
 #include "study/history_recording.h"
 #include "study/run_options.h"
 
@@ -48,6 +49,7 @@ struct StudySession {
   RunOptions options;  // the study modes as set (set_study_modes) among them
   StudyModeOrders orders;
   StudyHistory history;
+  ExamSession exam;  // the practice exam, when --exam asked for one
 };
 
 // The installed session. Calling it with none installed is a fault of the

@@ -38,7 +38,10 @@ char32_t cp437_to_unicode(uint8_t byte) {
 std::optional<uint8_t> unicode_to_cp437(char32_t code_point) {
   static const std::unordered_map<char32_t, uint8_t> reverse = [] {
     std::unordered_map<char32_t, uint8_t> map;
-    for (int b = 0xFF; b >= 1; --b) map[cp437_to_unicode(static_cast<uint8_t>(b))] = b;
+    for (int b = 0xFF; b >= 1; --b) {
+      const auto byte = static_cast<uint8_t>(b);
+      map[cp437_to_unicode(byte)] = byte;
+    }
     return map;
   }();
   auto it = reverse.find(code_point);

@@ -31,7 +31,8 @@ std::optional<char32_t> next_code_point(std::string_view& in) {
   if (lead < 0x80) {
     in.remove_prefix(1);
     return lead;
-  } else if ((lead & 0xE0) == 0xC0) {
+  }
+  if ((lead & 0xE0) == 0xC0) {
     extra = 1, cp = lead & 0x1F, least = 0x80;
   } else if ((lead & 0xF0) == 0xE0) {
     extra = 2, cp = lead & 0x0F, least = 0x800;

@@ -8,7 +8,7 @@
 namespace vktext {
 
 // UTF-8 of one code point.
-std::string utf8_encode(char32_t code_point);
+std::string utf8_encode(char32_t cp);
 
 // One code point from the front of `in`, which it then leaves; nullopt (and
 // `in` as it was) for a malformed, truncated, overlong or surrogate sequence

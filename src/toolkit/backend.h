@@ -1,6 +1,7 @@
 // The seam between the toolkit and whatever shows the screen and reads input.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@ struct Event {
     WheelDown,    // the wheel turned one notch towards the user
     Redraw,       // the screen must be drawn whole again (resize, resume)
     Terminate,  // SIGINT, SIGTERM, SIGHUP or a way out behind the size notice: end the run cleanly
+    Deadline,   // the deadline given to the wait passed without input
   };
   Type type = Type::Key;
   int key = 0;
@@ -49,6 +51,12 @@ class Backend {
   // Wait for the next input event. Blocks while there is none; nullopt means
   // input has ended for good (a headless script used up).
   virtual std::optional<Event> wait_event() = 0;
+
+  // The same, but a Deadline event once `deadline` passes without input. A
+  // back end without a clock of its own (headless: its script says when a
+  // deadline passed) waits as wait_event does.
+  using Deadline = std::chrono::steady_clock::time_point;
+  virtual std::optional<Event> wait_event_until(Deadline) { return wait_event(); }
 
   // Put what was presented onto the terminal now. A back end may hold a
   // present back until it next waits for input; this is for a text that

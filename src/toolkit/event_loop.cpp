@@ -109,6 +109,8 @@ std::optional<Message> to_message(const Event& e) {
     case Event::Type::Terminate:
       toolkit().terminated = true;
       return std::nullopt;
+    case Event::Type::Deadline:
+      return std::nullopt;  // the waits call the handler themselves
     case Event::Type::WheelUp:
     case Event::Type::WheelDown:
       return Message{VCM_MOUSE_WHEEL, nullptr, e.row, e.col,
@@ -121,7 +123,22 @@ std::optional<Message> to_message(const Event& e) {
 std::optional<Event> next_event() {
   present_frame(false);
   Backend* b = backend();
-  return b ? b->wait_event() : std::nullopt;
+  if (b == nullptr) return std::nullopt;
+  Toolkit& t = toolkit();
+  if (!t.deadline) return b->wait_event();
+  if (std::chrono::steady_clock::now() >= *t.deadline) return Event{Event::Type::Deadline};
+  return b->wait_event_until(*t.deadline);
+}
+
+// The deadline's handler, once per deadline set; its result, or 0 when no
+// deadline was set (a late or stray Deadline event).
+int pass_deadline(bool in_key_wait) {
+  Toolkit& t = toolkit();
+  if (!t.deadline || t.on_deadline == nullptr) return 0;
+  const VcDeadlineHandler handler = t.on_deadline;
+  t.deadline.reset();
+  t.on_deadline = nullptr;
+  return handler(in_key_wait);
 }
 
 }  // namespace
@@ -147,6 +164,10 @@ int vcProcessEvents() {
     }
     const auto e = vk::next_event();
     if (!e) return 0;
+    if (e->type == vk::Event::Type::Deadline) {
+      vk::pass_deadline(false);
+      continue;
+    }
     if (const auto m = vk::to_message(*e)) {
       if (m->msg == VCM_MOUSE_WHEEL)
         vk::dispatch_wheel(m->p1, m->p2, m->p3);
@@ -163,6 +184,17 @@ int vcProcessEvents() {
   return 0;
 }
 
+void vcSetDeadline(int milliseconds, VcDeadlineHandler handler) {
+  vk::Toolkit& t = toolkit();
+  t.deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  t.on_deadline = handler;
+}
+
+void vcClearDeadline() {
+  toolkit().deadline.reset();
+  toolkit().on_deadline = nullptr;
+}
+
 int vcGetOne(VCMSG* buffer) {
   vk::Toolkit& t = toolkit();
   while (!t.terminated) {
@@ -175,6 +207,10 @@ int vcGetOne(VCMSG* buffer) {
     } else {
       const auto e = vk::next_event();
       if (!e) break;
+      if (e->type == vk::Event::Type::Deadline) {
+        if (vk::pass_deadline(true) != 0) break;
+        continue;
+      }
       m = vk::to_message(*e);
       // The wheel neither ends a wait nor acts during one.
       if (!m || m->msg == VCM_MOUSE_WHEEL) continue;

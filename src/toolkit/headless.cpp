@@ -56,6 +56,10 @@ HeadlessBackend& HeadlessBackend::redraw() {
   return push(Event::Type::Redraw, 0, 0, 0);
 }
 
+HeadlessBackend& HeadlessBackend::deadline_passes() {
+  return push(Event::Type::Deadline, 0, 0, 0);
+}
+
 HeadlessBackend& HeadlessBackend::terminate() {
   return push(Event::Type::Terminate, 0, 0, 0);
 }

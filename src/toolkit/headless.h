@@ -31,6 +31,8 @@ class HeadlessBackend final : public Backend {
   HeadlessBackend& wheel_down(int row, int col);
   HeadlessBackend& redraw();
   HeadlessBackend& terminate();
+  // The deadline of the waits for input passes here (headless keeps no time).
+  HeadlessBackend& deadline_passes();
   HeadlessBackend& then(std::function<void()> checkpoint);
   bool script_done() const { return script_.empty(); }
 

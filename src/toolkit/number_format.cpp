@@ -25,7 +25,7 @@ std::string format_number(const void* value, const char* mask, uint32_t format) 
   std::string digits;
   if (value != nullptr) {
     if (format & VCN_FLOAT) {
-      float f;
+      float f = 0;
       std::memcpy(&f, value, sizeof f);
       digits = printed("%f", f);
       const size_t point_in_mask = m.find('.');
@@ -35,7 +35,7 @@ std::string format_number(const void* value, const char* mask, uint32_t format) 
         digits.resize(decimals == 0 ? point : std::min(digits.size(), point + 1 + decimals));
       }
     } else {
-      int16_t i;
+      int16_t i = 0;
       std::memcpy(&i, value, sizeof i);
       digits = std::to_string(i);
     }

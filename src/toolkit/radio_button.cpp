@@ -1,5 +1,7 @@
 #include "toolkit/radio_button.h"
 
+#include <algorithm>
+
 #include "toolkit/form.h"
 #include "toolkit/vc.h"
 
@@ -45,9 +47,9 @@ std::vector<RadioButton*> RadioButton::group() const {
 }
 
 bool RadioButton::empty() const {
-  for (const RadioButton* b : group())
-    if (b->var_ != nullptr && *b->var_ != 0) return false;
-  return true;
+  const auto buttons = group();
+  return std::none_of(buttons.begin(), buttons.end(),
+                      [](const RadioButton* b) { return b->var_ != nullptr && *b->var_ != 0; });
 }
 
 void RadioButton::activate() {

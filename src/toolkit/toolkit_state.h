@@ -37,6 +37,8 @@ struct Toolkit {
   bool dirty = true;
 
   VcHelpHandler help = nullptr;
+  std::optional<Backend::Deadline> deadline;  // of the waits for input
+  VcDeadlineHandler on_deadline = nullptr;
   bool terminated = false;  // a Terminate event was seen: every wait ends
   bool quit = false;        // a quit message was delivered
   int depth = 0;            // messages being delivered right now

@@ -183,6 +183,16 @@ int vcPutFldBuf(VCOBJ field, const void* address);
 void vcEmpty(char* buffer, int n);  // n - 1 blanks, then a NUL at n - 1
 int vcUrgentMsg(std::string_view text);
 
+// A deadline for the waits for input: once it passes with no input the
+// handler is called, from the event loop or from inside vcGetOne (then with
+// in_key_wait true), and the deadline is cleared first, so the handler sets
+// the next one. A handler that returns nonzero inside vcGetOne ends that wait
+// as the quit message does (it returns 0). Without a deadline a wait takes no
+// wake-up at all.
+using VcDeadlineHandler = int (*)(bool in_key_wait);
+void vcSetDeadline(int milliseconds, VcDeadlineHandler handler);
+void vcClearDeadline();
+
 // --- the cursor a screen reader follows -------------------------------------
 // After every frame the terminal's cursor (hidden unless a window has flag 2)
 // stands on what has the focus: the focused object's focus cell, or, in a

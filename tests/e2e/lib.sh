@@ -41,8 +41,21 @@ trap e2e_cleanup EXIT
 E2E_TMPDIR="$(mktemp -d "${TMPDIR:-/tmp}/vek-e2e.XXXXXX")"
 e2e_tmpdir() { echo "$E2E_TMPDIR"; }
 
+# What the sanitizers reported of the programs run (see e2e_start).
+e2e_sanitizer_reports() {
+  local f found=1
+  for f in "$E2E_TMPDIR"/sanitizer.*; do
+    [[ -f "$f" ]] || continue
+    echo "--- $(basename "$f") ---"
+    cat "$f"
+    found=0
+  done
+  return "$found"
+}
+
 e2e_fail() {
   echo "FAIL: $*" >&2
+  e2e_sanitizer_reports >&2 || true
   if e2e_tmux has-session -t e2e 2>/dev/null; then
     echo "--- screen ---" >&2
     e2e_screen >&2
@@ -52,6 +65,10 @@ e2e_fail() {
 }
 
 e2e_pass() {
+  if e2e_sanitizer_reports >&2; then
+    echo "FAIL: the sanitizers reported the above" >&2
+    exit 1
+  fi
   echo "PASS: $(basename "$0")"
   exit 0
 }
@@ -89,6 +106,16 @@ e2e_start() {
   # The study history goes to the scratch directory, never the user's own.
   cmd='env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$HOME" LANG=C.UTF-8 TERM="$TERM"'
   cmd+=" XDG_STATE_HOME=$(printf '%q' "$tmp/state")"
+  # A sanitizer build (its options set, as its test preset does) reports into
+  # files of the scratch directory rather than onto the pane the test reads;
+  # e2e_pass fails on any report. Allocations keep whole stacks, so that a
+  # suppression can name a library caller beyond frames of one built without
+  # frame pointers.
+  if [[ -n "${ASAN_OPTIONS:-}${UBSAN_OPTIONS:-}" ]]; then
+    cmd+=" ASAN_OPTIONS=$(printf '%q' "${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0:log_path=$tmp/sanitizer")"
+    cmd+=" UBSAN_OPTIONS=$(printf '%q' "${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=$tmp/sanitizer")"
+    [[ -z "${LSAN_OPTIONS:-}" ]] || cmd+=" LSAN_OPTIONS=$(printf '%q' "$LSAN_OPTIONS")"
+  fi
   for word in "${extra[@]}" "$@"; do
     cmd+=" $(printf '%q' "$word")"
   done

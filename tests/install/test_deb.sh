@@ -32,24 +32,46 @@ field Description | grep -q "study program" || fail "Description: $(field Descri
 depends=$(field Depends)
 # The package names alone, one per line ("libc6 (>= 2.34), libtinfo6" ...).
 names=$(tr ',' '\n' <<<"$depends" | awk '{print $1}')
-grep -qxF libc6 <<<"$names" || fail "Depends lacks libc6: $depends"
-# The C++ runtime, yaml-cpp, libcsv, SQLite and ncurses are linked in: both
-# programs start faster without loading them (vekstudy is linked static, which
-# the package's lintian overrides say).
-for lib in libstdc++6 libyaml-cpp0.7 libcsv3 libsqlite3-0 libncursesw6 libtinfo6; do
-  ! grep -qxF "$lib" <<<"$names" || fail "Depends names $lib, which is linked in: $depends"
+
+contents=$(dpkg-deb -c "$deb")
+! grep -q "/lintian/overrides/" <<<"$contents" || fail "the package silences lintian: $contents"
+dpkg-deb -x "$deb" "$out/root"
+
+# Both programs: position-independent, with the GOT read-only before main
+# (relro and bind-now), stack protection and the checked C library calls
+# of _FORTIFY_SOURCE, and linked with the system's shared libraries, each
+# of whose packages Depends names.
+declare -A wanted=([vekstudy]="libstdc++ libncursesw libtinfo libsqlite3" [vekbank]="libstdc++ libyaml-cpp libcsv")
+for p in vekstudy vekbank; do
+  bin=$out/root/usr/bin/$p
+  dynamic=$(readelf -d -W "$bin") || fail "readelf cannot read usr/bin/$p"
+  readelf -h "$bin" | grep -q 'Type: *DYN' && grep -q 'FLAGS_1.*PIE' <<<"$dynamic" \
+    || fail "usr/bin/$p is not a position-independent executable"
+  grep -qE 'FLAGS.*BIND_NOW' <<<"$dynamic" || fail "usr/bin/$p is not linked with -z now"
+  readelf -l -W "$bin" | grep -q GNU_RELRO || fail "usr/bin/$p is not linked with -z relro"
+  symbols=$(readelf --dyn-syms -W "$bin")
+  grep -q '__stack_chk_fail' <<<"$symbols" || fail "usr/bin/$p has no stack protector"
+  grep -qE '__[a-z]+_chk\b' <<<"$symbols" || fail "usr/bin/$p calls no fortified function"
+  needed=$(sed -nE 's/.*\(NEEDED\).*\[(.*)\]/\1/p' <<<"$dynamic")
+  for lib in ${wanted[$p]}; do
+    grep -q "^$lib\.so" <<<"$needed" || fail "usr/bin/$p does not load the shared $lib: $needed"
+  done
+  for soname in $needed; do
+    owners=$(dpkg -S "*/$soname" 2>/dev/null | sed -E 's/[:,].*//' | sort -u)
+    [ -n "$owners" ] || fail "no installed package holds $soname (usr/bin/$p)"
+    grep -qxF -f <(echo "$owners") <<<"$names" \
+      || fail "Depends names no package of $soname ($(echo $owners)): $depends"
+  done
 done
 
 contents=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/vekstudy ./usr/bin/vekbank ./usr/share/man/man1/vekstudy.1.gz \
          ./usr/share/man/man1/vekbank.1.gz ./usr/share/vekstudy/vekdata \
          ./usr/share/vekstudy/sample.yaml ./usr/share/doc/vekstudy/copyright \
-         ./usr/share/lintian/overrides/vekstudy \
          ./usr/share/doc/vekstudy/changelog.Debian.gz; do
   grep -q " $f\$" <<<"$contents" || fail "$f is not in the package"
 done
 
-dpkg-deb -x "$deb" "$out/root"
 gzip -dc "$out/root/usr/share/man/man1/vekstudy.1.gz" | grep -q "/usr/share/vekstudy/vekdata" \
   || fail "the packaged vekstudy(1) does not name /usr/share/vekstudy"
 
@@ -71,10 +93,15 @@ head -n1 <<<"$changelog" | grep -q "^vekstudy ($(field Version)) " \
   || fail "changelog's latest entry is not for $(field Version): $(head -n1 <<<"$changelog")"
 grep -q "^ -- $(field Maintainer)  " <<<"$changelog" || fail "changelog is not signed by $(field Maintainer)"
 
-# lintian: no error. Its warnings are shown, not failed on.
-lintian --fail-on error --tag-display-limit 0 "$deb" >"$out/lintian.txt" 2>&1 \
-  || { cat "$out/lintian.txt" >&2; fail "lintian reports errors"; }
-grep -E '^[EW]: ' "$out/lintian.txt" || true
+# lintian, its informational tags (the hardening ones among them) shown:
+# no error, and no warning but the one of a first upload that closes no bug.
+lintian --display-info --fail-on none --tag-display-limit 0 "$deb" >"$out/lintian.txt" 2>&1 \
+  || { cat "$out/lintian.txt" >&2; fail "lintian did not run"; }
+grep -E '^[EWI]: ' "$out/lintian.txt" || true
+! grep -qE '^E: ' "$out/lintian.txt" || fail "lintian reports errors"
+! grep -E '^W: ' "$out/lintian.txt" | grep -qv ': initial-upload-closes-no-bugs ' \
+  || fail "lintian warns"
+! grep -qE ': hardening-' "$out/lintian.txt" || fail "lintian finds hardening missing"
 
 run_readme_commands "$out/root/usr/bin" || fail "the README's commands fail with the package's layout"
 "$out/root/usr/bin/vekbank" --help | grep -q "vekbank import" || fail "packaged vekbank --help"

@@ -19,13 +19,13 @@ namespace pegtl = tao::pegtl;
 namespace grammar {
 
 struct blank : pegtl::one<' ', '\t'> {};
-struct eol : pegtl::sor<pegtl::string<'\r', '\n'>, pegtl::one<'\n'>> {};
+struct eol : pegtl::one<'\n'> {};  // every line end is one LF by now
 struct line_char : pegtl::seq<pegtl::not_at<eol>, pegtl::any> {};
 struct line_end : pegtl::sor<eol, pegtl::eof> {};
 struct rest_is_blank : pegtl::seq<pegtl::star<blank>, line_end> {};
 struct blank_line : pegtl::seq<pegtl::star<blank>, eol> {};
 
-struct choice_letter : pegtl::range<'A', 'Z'> {};
+struct choice_letter : pegtl::alpha {};  // A. and a. alike
 struct choice_head : pegtl::seq<pegtl::star<blank>, choice_letter, pegtl::one<'.', ')'>,
                                 pegtl::sor<blank, pegtl::at<line_end>>> {};
 struct choice_text : pegtl::star<line_char> {};
@@ -69,17 +69,28 @@ struct RawChoice {
 };
 
 struct Reader {
+  Reader(const std::string& file, const ReadOptions& read_options)
+      : source(file), options(read_options) {}
+
   const std::string& source;
   const ReadOptions& options;
   ReadResult result;
+  FileReport report{source, result};
   int line = 0;
   RawLine question;
   std::vector<RawChoice> choices;
   char answer = 0;  // 0 until the ANSWER: line
   int answer_line = 0;
+  // After a fault, the rest of its question up to a blank line is not read:
+  // its lines would only repeat the fault.
+  bool skipping = false;
 
-  [[noreturn]] void fail(int at, const std::string& what) const { fail_at(source, at, what); }
+  void fail(int at, const std::string& what) {
+    if (!skipping) report.fault(at, what);
+    skipping = true;
+  }
   void finish();
+  void finish_question();
 };
 
 template <typename Rule>
@@ -106,7 +117,9 @@ template <>
 struct action<grammar::choice_head> {
   template <typename Input>
   static void apply(const Input& in, Reader& r) {
-    r.choices.push_back({trim_blanks(in.string_view()).front(), {}});
+    r.choices.push_back({static_cast<char>(std::toupper(
+                             static_cast<unsigned char>(trim_blanks(in.string_view()).front()))),
+                         {}});
   }
 };
 template <>
@@ -147,6 +160,10 @@ struct action<grammar::question> {
   static void apply0(Reader& r) { r.finish(); }
 };
 template <>
+struct action<grammar::blank_line> {
+  static void apply0(Reader& r) { r.skipping = false; }
+};
+template <>
 struct action<grammar::stray> {
   template <typename Input>
   static void apply(const Input& in, Reader& r) {
@@ -155,9 +172,18 @@ struct action<grammar::stray> {
 };
 
 void Reader::finish() {
+  if (skipping) return;
+  finish_question();
+  // A fault of the question leaves the lines up to the next blank one unread.
+  if (skipping && answer != 0) skipping = false;
+}
+
+void Reader::finish_question() {
+  report.start_question(line);
   if (answer == 0 && choices.empty())
     fail(line, "no choices after the question (they follow it with no blank line between)");
-  if (answer == 0) fail(line, "no line 'ANSWER: X' after the choices");
+  else if (answer == 0)
+    fail(line, "no line 'ANSWER: X' after the choices");
   for (std::size_t i = 0; i < choices.size(); ++i) {
     const char expected = static_cast<char>('A' + i);
     if (choices[i].letter != expected)
@@ -166,23 +192,32 @@ void Reader::finish() {
   }
   if (answer - 'A' >= static_cast<int>(choices.size()) && choices.size() == 4)
     fail(answer_line, std::string("ANSWER: ") + answer + " names none of the choices A to D");
+  if (skipping) return;
   SourceQuestion out;
   out.line = line;
   try {
     if (choices.size() != 4)
       throw Unsupported{line,
                         std::to_string(choices.size()) + " choices; a question needs exactly four"};
-    out.question = file_text_to_text(trim_blanks(question.text), source, question.line, "question");
+    const Markup markup = options.html ? Markup::html : Markup::plain;
+    out.question = report.text(trim_blanks(question.text), question.line, "question", markup);
+    // Aiken has no empty question: its writer could not give this one back.
+    if (trim_blanks(out.question).empty())
+      throw Failure(
+          SourceLocation{source, question.line}("question: no text once its HTML is made plain"));
     std::string* texts[] = {&out.choice1, &out.choice2, &out.choice3, &out.choice4};
     for (std::size_t i = 0; i < 4; ++i)
-      *texts[i] = file_text_to_text(trim_blanks(choices[i].text.text), source, choices[i].text.line,
-                                    "choice" + std::to_string(i + 1));
+      *texts[i] = report.text(trim_blanks(choices[i].text.text), choices[i].text.line,
+                              "choice" + std::to_string(i + 1), markup);
     out.answer = answer - 'A' + 1;
   } catch (const Unsupported& u) {
-    refuse_or_skip(u, source, options, result);
+    refuse_or_skip(u, report, options, result);
+    return;
+  } catch (const Failure& f) {
+    report.fault(line, f);
     return;
   }
-  result.questions.push_back(std::move(out));
+  report.keep(std::move(out));
 }
 
 // --- writing ------------------------------------------------------------------
@@ -198,11 +233,12 @@ bool reads_as_choice(const std::string& line) {
 
 ReadResult read_aiken(std::string_view utf8, const std::string& source,
                       const ReadOptions& options) {
-  Reader reader{source, options, {}, 0, {}, {}, 0, 0};
-  const std::string_view text = without_bom(utf8);
+  Reader reader(source, options);
+  const std::string text = with_lf_line_ends(without_bom(utf8));
   pegtl::memory_input<> in(text.data(), text.size(), source);
   if (!pegtl::parse<grammar::document, action>(in, reader))
-    fail_at(source, line_of(in), "not an Aiken file");
+    reader.report.fault(line_of(in), "not an Aiken file");
+  if (!options.keep_faults) reader.result.faults.raise_if_any();
   return std::move(reader.result);
 }
 

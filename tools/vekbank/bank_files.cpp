@@ -40,7 +40,7 @@ class Descriptor {
   }
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
+  [[nodiscard]] int get() const { return fd_; }
 
  private:
   int fd_;
@@ -131,7 +131,7 @@ class TempFile {
   TempFile(const TempFile&) = delete;
   TempFile& operator=(const TempFile&) = delete;
 
-  const fs::path& path() const { return path_; }
+  [[nodiscard]] const fs::path& path() const { return path_; }
 
   void write_all(std::string_view bytes) {
     while (!bytes.empty()) {
@@ -221,7 +221,7 @@ Bank read_bank(const fs::path& file) {
 
 std::string read_text_file(const fs::path& file) {
   const bool standard_input = file == "-";
-  const std::string name = standard_input ? "<stdin>" : file.string();
+  const std::string name = source_name(file.string());
   // Any kind of file may hold a document (a pipe, <(...)); the limit bounds it.
   std::optional<Descriptor> opened;
   if (!standard_input) {

@@ -64,7 +64,7 @@ class LockedBank {
   ~LockedBank() { ::close(fd_); }
   LockedBank(const LockedBank&) = delete;
   LockedBank& operator=(const LockedBank&) = delete;
-  int fd() const { return fd_; }
+  [[nodiscard]] int fd() const { return fd_; }
 
  private:
   int fd_;

@@ -22,89 +22,87 @@ constexpr std::array<std::string_view, 9> kColumns = {"number",   "subject", "an
                                                       "question", "choice1", "choice2",
                                                       "choice3",  "choice4", "explanation"};
 
+// The columns a row must have; the others may be missing.
+constexpr std::array<std::string_view, 6> kRequired = {"question", "choice1", "choice2",
+                                                       "choice3",  "choice4", "answer"};
+
 struct Field {
   std::string text;
-  int line = 0;
-};
-
-struct Row {
-  std::vector<Field> fields;
   int line = 0;
 };
 
 // libcsv's parser, freed on every way out.
 struct Parser {
   csv_parser p{};
-  Parser() {
+  explicit Parser(char separator) {
     if (csv_init(&p, CSV_STRICT | CSV_STRICT_FINI) != 0)
       throw Failure("cannot start the CSV parser");
+    csv_set_delim(&p, static_cast<unsigned char>(separator));
   }
   ~Parser() { csv_free(&p); }
   Parser(const Parser&) = delete;
   Parser& operator=(const Parser&) = delete;
 };
 
-class Splitter {
- public:
-  explicit Splitter(const std::string& source) : source_(source) {}
+const char* separator_name(char c) {
+  return c == ';' ? "';'" : c == '\t' ? "tabs" : "','";
+}
 
-  std::vector<Row> split(std::string_view text) {
-    Parser parser;
-    for (const char c : text) {
-      // A field starts with its first byte that is not a blank libcsv drops;
-      // a row with its first field.
-      const bool line_end = c == '\n' || c == '\r';
-      if (!in_field_ && c != ' ' && c != '\t' && !(line_end && !in_row_)) {
-        in_field_ = true;
-        field_line_ = line_;
-        if (!in_row_) {
-          in_row_ = true;
-          row_line_ = line_;
-        }
-      }
-      if (csv_parse(&parser.p, &c, 1, on_field, on_row, this) != 1)
-        throw Failure(source_ + ":" + std::to_string(line_) +
-                      ": a stray quote: quote a field whole (\"...\") and double a quote inside "
-                      "it (\"\")");
-      if (c == '\n') ++line_;
-    }
-    if (csv_fini(&parser.p, on_field, on_row, this) != 0)
-      throw Failure(source_ + ":" + std::to_string(field_line_) +
-                    ": a quoted field with no closing quote");
-    return std::move(rows_);
+// The separator the header line uses most of: ',' ';' or a tab (',' when none).
+char separator_of(std::string_view text) {
+  const std::string_view header = text.substr(0, text.find('\n'));
+  char best = ',';
+  std::ptrdiff_t most = 0;
+  for (const char c : {',', ';', '\t'}) {
+    const auto n = std::count(header.begin(), header.end(), c);
+    if (n > most) best = c, most = n;
   }
+  return best;
+}
 
- private:
-  static void on_field(void* data, std::size_t size, void* self) {
-    auto& s = *static_cast<Splitter*>(self);
-    s.row_.fields.push_back({std::string(static_cast<const char*>(data), size), s.field_line_});
-    s.in_field_ = false;
-  }
-  static void on_row(int, void* self) {
-    auto& s = *static_cast<Splitter*>(self);
-    s.row_.line = s.row_line_;
-    s.rows_.push_back(std::move(s.row_));
-    s.row_ = Row{};
-    s.in_field_ = s.in_row_ = false;
-  }
-
-  const std::string& source_;
-  int line_ = 1;
-  int field_line_ = 1, row_line_ = 1;
-  bool in_field_ = false, in_row_ = false;
-  Row row_;
-  std::vector<Row> rows_;
-};
-
+// Reads the rows as libcsv gives them, one at a time, so that memory holds one
+// row and the questions, whatever the file. The reader feeds libcsv byte by
+// byte so every field knows the line it starts on.
 class Reader {
  public:
-  explicit Reader(const std::string& source) : source_(source) {}
+  Reader(const std::string& source, const ReadOptions& options)
+      : source_(source), options_(options) {}
 
   ReadResult read(std::string_view utf8) {
-    std::vector<Row> rows = Splitter(source_).split(without_bom(utf8));
-    if (rows.empty()) throw Failure(source_ + ":1: no header row (" + header_line() + ")");
-    read_header(rows.front());
-    for (std::size_t i = 1; i < rows.size(); ++i) read_row(rows[i]);
+    const std::string text = with_lf_line_ends(without_bom(utf8));
+    separator_ = options_.separator.value_or(separator_of(text));
+    Parser parser(separator_);
+    try {
+      for (const char c : text) {
+        // A field starts with its first byte that is not a blank libcsv drops;
+        // a row with its first field.
+        const bool line_end = c == '\n';
+        if (!in_field_ && c != ' ' && c != '\t' && c != separator_ && !(line_end && !in_row_)) {
+          in_field_ = true;
+          field_line_ = line_;
+          if (!in_row_) {
+            in_row_ = true;
+            row_line_ = line_;
+          }
+        }
+        // libcsv grows a field's buffer by its block size: grown by as much as
+        // it holds, a long field takes linear time.
+        if (parser.p.entry_size > parser.p.blk_size)
+          csv_set_blk_size(&parser.p, parser.p.entry_size);
+        if (csv_parse(&parser.p, &c, 1, on_field, on_row, this) != 1)
+          throw Failure(at(line_) +
+                        "a stray quote: quote a field whole (\"...\") and double a quote inside "
+                        "it (\"\")");
+        if (line_end) ++line_;
+      }
+      if (csv_fini(&parser.p, on_field, on_row, this) != 0)
+        throw Failure(at(field_line_) + "a quoted field with no closing quote");
+    } catch (const Failure& f) {  // the file cannot be split further
+      report_.fault(line_, f);
+    }
+    if (!header_read_ && result_.faults.empty())
+      report_.fault(1, "no header row (" + header_line() + ")");
+    if (!options_.keep_faults) result_.faults.raise_if_any();
     return std::move(result_);
   }
 
@@ -115,39 +113,79 @@ class Reader {
   }
 
  private:
-  std::string at(int line) const { return source_ + ":" + std::to_string(line) + ": "; }
+  [[nodiscard]] std::string at(int line) const { return SourceLocation{source_, line}.prefix(); }
 
-  void read_header(const Row& header) {
-    // A sheet saved with another separator gives its whole header as one field.
-    if (header.fields.size() == 1) {
-      const std::string& only = header.fields[0].text;
-      const char* separator = only.find(';') != std::string::npos    ? "';'"
-                              : only.find('\t') != std::string::npos ? "tabs"
-                                                                     : nullptr;
-      if (separator)
-        throw Failure(at(header.line) + "the columns are separated by " + separator +
-                      "; vekbank reads CSV separated by commas");
+  static void on_field(void* data, std::size_t size, void* self) {
+    auto& r = *static_cast<Reader*>(self);
+    if (!r.in_field_) r.field_line_ = r.line_;
+    if (!r.in_row_) r.row_line_ = r.line_, r.in_row_ = true;
+    // A row never needs more fields than the columns there can be: past them
+    // a row is only counted, so that a line of commas takes no memory.
+    if (r.fields_.size() <= kColumns.size())
+      r.fields_.push_back({std::string(static_cast<const char*>(data), size), r.field_line_});
+    ++r.field_count_;
+    r.in_field_ = false;
+  }
+  static void on_row(int, void* self) {
+    auto& r = *static_cast<Reader*>(self);
+    if (!r.stopped_) {
+      try {
+        if (!r.header_read_) {
+          r.header_read_ = true;
+          r.read_header();
+        } else {
+          r.read_row();
+        }
+      } catch (const Failure& f) {
+        r.report_.fault(r.row_line_, f);
+      }
     }
-    for (std::size_t i = 0; i < header.fields.size(); ++i) {
-      const std::string name = vktext::lower(trim_blanks(header.fields[i].text));
-      if (std::find(kColumns.begin(), kColumns.end(), name) == kColumns.end())
-        throw Failure(at(header.line) + "unknown column '" + header.fields[i].text +
-                      "' (the columns: " + header_line() + ")");
-      if (!index_.emplace(name, i).second)
-        throw Failure(at(header.line) + "column '" + name + "' twice");
-    }
-    for (const auto column : kColumns)
-      if (!index_.count(std::string(column)))
-        throw Failure(at(header.line) + "no column '" + std::string(column) +
-                      "' (the columns: " + header_line() + ")");
+    r.fields_.clear();
+    r.field_count_ = 0;
+    r.in_field_ = r.in_row_ = false;
   }
 
-  const Field& field(const Row& row, std::string_view column) const {
-    return row.fields[index_.at(std::string(column))];
+  void read_header() {
+    // A sheet saved with another separator gives its whole header as one field.
+    if (field_count_ == 1) {
+      const std::string& only = fields_[0].text;
+      for (const char c : {';', '\t', ','})
+        if (c != separator_ && only.find(c) != std::string::npos) {
+          stopped_ = true;
+          throw Failure(at(row_line_) + "the columns are separated by " + separator_name(c) +
+                        ", not by the " + separator_name(separator_) + " given with --separator");
+        }
+    }
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+      const std::string name = vktext::lower(trim_blanks(fields_[i].text));
+      if (std::find(kColumns.begin(), kColumns.end(), name) == kColumns.end()) {
+        stopped_ = true;
+        throw Failure(at(row_line_) + "unknown column '" + fields_[i].text +
+                      "' (the columns: " + header_line() + ")");
+      }
+      if (!index_.emplace(name, i).second) {
+        stopped_ = true;
+        throw Failure(at(row_line_) + "column '" + name + "' twice");
+      }
+    }
+    // Past the columns there are, a name is unknown or a second time: the
+    // fields kept (one more than the columns) show which.
+    for (const auto column : kRequired)
+      if (!index_.contains(std::string(column))) {
+        stopped_ = true;
+        throw Failure(at(row_line_) + "no column '" + std::string(column) +
+                      "' (needed: question, choice1 to choice4, answer; may be left out: "
+                      "number, subject, explanation)");
+      }
+  }
+
+  [[nodiscard]] const Field* field(std::string_view column) const {
+    const auto it = index_.find(std::string(column));
+    return it == index_.end() ? nullptr : &fields_[it->second];
   }
 
   // A whole number of decimal digits; nullopt when empty.
-  std::optional<int> number(const Field& f, std::string_view column) const {
+  [[nodiscard]] std::optional<int> number(const Field& f, std::string_view column) const {
     const std::string_view text = trim_blanks(f.text);
     if (text.empty()) return std::nullopt;
     int n = 0;
@@ -159,29 +197,35 @@ class Reader {
     return n;
   }
 
-  void read_row(const Row& row) {
-    const bool empty = std::all_of(row.fields.begin(), row.fields.end(),
+  void read_row() {
+    const bool empty = std::all_of(fields_.begin(), fields_.end(),
                                    [](const Field& f) { return trim_blanks(f.text).empty(); });
-    if (empty) return;  // a spreadsheet's trailing rows
-    if (row.fields.size() != index_.size())
-      throw Failure(at(row.line) + std::to_string(row.fields.size()) + " fields; the header has " +
-                    std::to_string(index_.size()));
+    // A spreadsheet's trailing rows, and blank lines.
+    if (empty && (field_count_ == index_.size() || field_count_ == 1)) return;
+    if (field_count_ != index_.size()) {
+      // Told without a throw: a file may hold millions of such rows.
+      report_.fault(row_line_, std::to_string(field_count_) + " fields; the header has " +
+                                   std::to_string(index_.size()));
+      return;
+    }
+    report_.start_question(row_line_);
     SourceQuestion q;
-    q.line = row.line;
-    q.number = number(field(row, "number"), "number");
+    q.line = row_line_;
+    if (const Field* f = field("number")) q.number = number(*f, "number");
 
-    const Field& subject = field(row, "subject");
-    if (const auto named = subject_named(subject.text)) {
-      q.subject = named;
-    } else if (!trim_blanks(subject.text).empty()) {
-      const std::string_view text = trim_blanks(subject.text);
-      if (text.size() != 1 || !in_one_to_four(text[0] - '0'))
-        throw Failure(at(subject.line) + "subject '" + std::string(text) +
-                      "' is neither 1 to 4 nor a subject's name");
-      q.subject = text[0] - '0';
+    if (const Field* subject = field("subject")) {
+      if (const auto named = subject_named(subject->text)) {
+        q.subject = named;
+      } else if (!trim_blanks(subject->text).empty()) {
+        const std::string_view text = trim_blanks(subject->text);
+        if (text.size() != 1 || !in_one_to_four(text[0] - '0'))
+          throw Failure(at(subject->line) + "subject '" + std::string(text) +
+                        "' is neither 1 to 4 nor a subject's name (" + subject_names() + ")");
+        q.subject = text[0] - '0';
+      }
     }
 
-    const Field& answer = field(row, "answer");
+    const Field& answer = *field("answer");
     const std::string_view a = trim_blanks(answer.text);
     if (a.empty()) throw Failure(at(answer.line) + "no answer (1 to 4)");
     const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(a[0])));
@@ -193,18 +237,28 @@ class Reader {
       throw Failure(at(answer.line) + "answer '" + std::string(a) + "' is not one of 1 to 4");
     }
 
+    const Markup markup = options_.html ? Markup::html : Markup::plain;
     std::string* texts[] = {&q.question, &q.choice1, &q.choice2,
                             &q.choice3,  &q.choice4, &q.explanation};
-    for (std::size_t i = 0; i < 6; ++i) {
-      const Field& f = field(row, kTextKeys[i]);
-      *texts[i] = file_text_to_text(f.text, source_, f.line, kTextKeys[i]);
-    }
-    result_.questions.push_back(std::move(q));
+    for (std::size_t i = 0; i < 6; ++i)
+      if (const Field* f = field(kTextKeys[i]))
+        *texts[i] = report_.text(f->text, f->line, kTextKeys[i], markup);
+    report_.keep(std::move(q));
   }
 
   const std::string& source_;
-  std::map<std::string, std::size_t> index_;  // column name -> position in a row
+  const ReadOptions& options_;
   ReadResult result_;
+  FileReport report_{source_, result_};
+  char separator_ = ',';
+  std::map<std::string, std::size_t> index_;  // column name -> position in a row
+  bool header_read_ = false;
+  bool stopped_ = false;       // a fault of the header: the rows cannot be read
+  std::vector<Field> fields_;  // the row being read, up to one past the columns
+  std::size_t field_count_ = 0;
+  int line_ = 1;
+  int field_line_ = 1, row_line_ = 1;
+  bool in_field_ = false, in_row_ = false;
 };
 
 // A text field: always quoted, so blanks and line breaks stay.
@@ -218,8 +272,8 @@ std::string csv_field(std::string_view utf8) {
 }  // namespace
 
 // Every row is a question a bank can hold, so there is nothing to skip.
-ReadResult read_csv(std::string_view utf8, const std::string& source, const ReadOptions&) {
-  return Reader(source).read(utf8);
+ReadResult read_csv(std::string_view utf8, const std::string& source, const ReadOptions& options) {
+  return Reader(source, options).read(utf8);
 }
 
 WriteResult write_csv(const Bank& bank) {
@@ -242,8 +296,14 @@ WriteResult write_csv(const Bank& bank) {
       result.warnings.push_back(record_named(r.number) + ": answer " + std::to_string(q.answer) +
                                 " is not one of 1 to 4; import refuses it");
     out += "," + std::to_string(q.answer);
-    for (const auto* field : text_fields(q))
-      out += "," + csv_field(text_to_utf8(field_text(*field)));
+    const auto fields = text_fields(q);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      const std::string_view text = field_text(*fields[i]);
+      if (text.find('\n') != std::string_view::npos)
+        result.warnings.push_back(record_named(r.number, kTextKeys[i]) +
+                                  " holds a line feed, which an import makes a blank");
+      out += "," + csv_field(text_to_utf8(text));
+    }
     out += "\r\n";
   }
   result.document = std::move(out);

@@ -66,6 +66,45 @@ ReadResult read_questions(std::string_view text, Format format, const std::strin
   return result;
 }
 
+std::vector<int> place_document(std::string_view text, Format format, const std::string& source,
+                                const ReadOptions& options, const PlacementOptions& placement,
+                                Bank& bank, ReadResult& read) {
+  ReadOptions keeping = options;
+  keeping.keep_faults = true;
+  read = read_questions(text, format, source, keeping);
+  FaultList faults = read.faults;
+  std::vector<int> numbers;
+  if (read.not_kept > 0) {
+    faults.add(0, source + ": " + std::to_string(read.questions.size() + read.not_kept) +
+                      " questions, more than the " + std::to_string(kHighestQuestion) +
+                      " a bank holds");
+  } else {
+    numbers = place_questions(read.questions, source, placement, bank, faults);
+  }
+  faults.raise_if_any();
+  if (read.questions.empty())
+    throw Failure(
+        source + ": no questions found" +
+        (read.skipped > 0 ? " (" + std::to_string(read.skipped) + " skipped)" : std::string()) +
+        "; nothing written");
+  return numbers;
+}
+
+std::string placed_summary(std::vector<int> numbers) {
+  std::string out =
+      std::to_string(numbers.size()) + (numbers.size() == 1 ? " question as " : " questions as ");
+  std::sort(numbers.begin(), numbers.end());
+  for (std::size_t i = 0; i < numbers.size();) {
+    std::size_t j = i;
+    while (j + 1 < numbers.size() && numbers[j + 1] == numbers[j] + 1) ++j;
+    if (i > 0) out += ", ";
+    out += std::to_string(numbers[i]);
+    if (j > i) out += "-" + std::to_string(numbers[j]);
+    i = j + 1;
+  }
+  return out;
+}
+
 WriteResult write_bank_as(const Bank& bank, Format format) {
   switch (format) {
     case Format::gift:

@@ -1,8 +1,13 @@
 // Shared by the GIFT, Aiken and CSV readers and writers.
 #include "vekbank/format_support.h"
 
+#include <algorithm>
+
 #include "record/bank_format.h"
+#include "text/cp437.h"
 #include "text/plain.h"
+#include "text/utf8.h"
+#include "vekbank/markup.h"
 
 namespace vekbank {
 std::string_view without_bom(std::string_view utf8) {
@@ -24,45 +29,257 @@ std::optional<int> subject_named(std::string_view name) {
   return std::nullopt;
 }
 
+std::string subject_names() {
+  std::string names;
+  for (int subject = 1; subject <= 4; ++subject) {
+    std::string name(plain_subject_name(subject));
+    if (name.ends_with(" QUESTIONS")) name.resize(name.size() - 10);
+    names += (subject > 1 ? ", " : "") + name;
+  }
+  return names;
+}
+
 bool in_one_to_four(int n) {
   return n >= 1 && n <= 4;
 }
 
 std::string field_at(const std::string& source, int line, std::string_view field) {
-  return source + ":" + std::to_string(line) + ": " + std::string(field);
+  return SourceLocation{source, line}(field);
 }
 
 void fail_at(const std::string& source, int line, std::string_view what) {
   throw Failure(field_at(source, line, what));
 }
 
-std::string line_to_text(std::string_view utf8, const std::string& source, int line,
-                         std::string_view field) {
-  return utf8_to_text(utf8, field_at(source, line, field));
+std::string source_name(const std::string& file) {
+  return file == "-" ? "<stdin>" : file;
 }
 
-std::string file_text_to_text(std::string_view utf8, const std::string& source, int first_line,
-                              std::string_view field) {
-  std::string text;
-  int line = first_line;
+std::string SourceLocation::operator()(std::string_view what) const {
+  std::string out = file;
+  if (line > 0) out += ":" + std::to_string(line);
+  out += ": ";
+  out += what;
+  return out;
+}
+
+void FaultList::add(int line, std::string message) {
+  ++total_;
+  // Readers and placement each go down the file, so the first lines of each
+  // are all that the merged list can show.
+  if (shown_.size() < kShownFaults) shown_.emplace_back(line, std::move(message));
+}
+
+void FaultList::add(const FaultList& other) {
+  shown_.insert(shown_.end(), other.shown_.begin(), other.shown_.end());
+  std::stable_sort(shown_.begin(), shown_.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  if (shown_.size() > kShownFaults) shown_.resize(kShownFaults);
+  total_ += other.total_;
+}
+
+std::vector<std::string> FaultList::shown() const {
+  auto sorted = shown_;
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<std::string> lines;
+  lines.reserve(sorted.size());
+  for (auto& [line, message] : sorted) lines.push_back(std::move(message));
+  return lines;
+}
+
+void FaultList::raise_if_any() const {
+  if (!empty()) throw FileFaults(shown(), total_);
+}
+
+FileFaults::FileFaults(std::vector<std::string> lines, std::size_t total)
+    : Failure(lines.empty() ? std::string("faults") : lines.front()),
+      lines_(std::move(lines)),
+      total_(total) {}
+
+std::string with_lf_line_ends(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r') {
+      out += text[i];
+      continue;
+    }
+    out += '\n';
+    if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  }
+  return out;
+}
+
+namespace {
+
+// Characters word processors put in for plain ones, and their plain forms.
+struct Fold {
+  char32_t from;
+  const char* to;
+};
+constexpr Fold kFolds[] = {
+    {0x2018, "'"},   {0x2019, "'"},  {0x201A, "'"},  {0x201B, "'"},   {0x2032, "'"},
+    {0x02BC, "'"},   {0x00B4, "'"},  {0x201C, "\""}, {0x201D, "\""},  {0x201E, "\""},
+    {0x201F, "\""},  {0x2033, "\""}, {0x2010, "-"},  {0x2011, "-"},   {0x2012, "-"},
+    {0x2013, "-"},   {0x2014, "-"},  {0x2015, "-"},  {0x2212, "-"},   {0x2026, "..."},
+    {0x2039, "<"},   {0x203A, ">"},  {0x2002, " "},  {0x2003, " "},   {0x2004, " "},
+    {0x2005, " "},   {0x2006, " "},  {0x2007, " "},  {0x2008, " "},   {0x2009, " "},
+    {0x200A, " "},   {0x202F, " "},  {0x2022, "*"},  {0x20AC, "EUR"}, {0x2122, "(TM)"},
+    {0x00A9, "(c)"}, {0x00AE, "(R)"}};
+
+const char* folded(char32_t cp) {
+  for (const Fold& f : kFolds)
+    if (f.from == cp) return f.to;
+  return nullptr;
+}
+
+// Tabs are blanks by then: a byte 0x09 of a bank text is the glyph it shows.
+bool is_blank(char c) {
+  return c == ' ';
+}
+
+}  // namespace
+
+void FileReport::keep(SourceQuestion question) {
+  // One more than a bank holds, so that placing them tells of it.
+  if (result_.questions.size() <= static_cast<std::size_t>(kHighestQuestion))
+    result_.questions.push_back(std::move(question));
+  else
+    ++result_.not_kept;
+}
+
+void FileReport::warn_once(Once kind, int line, std::string_view what) {
+  if (std::find(told_.begin(), told_.end(), kind) != told_.end()) return;
+  told_.push_back(kind);
+  warn(line, std::string(what) + " (said once for the file)");
+}
+
+std::string FileReport::bank_text(std::string_view utf8, int line, std::string_view field) {
+  const std::string where = field_at(source_, line, field);
+  std::string out;
+  out.reserve(utf8.size());
+  while (!utf8.empty()) {
+    const std::string_view before = utf8;
+    const auto cp = vktext::next_code_point(utf8);
+    if (!cp) throw Failure(where + ": invalid UTF-8");
+    if (*cp == U'\t') {
+      out += ' ';
+      continue;
+    }
+    if (*cp == U'\n') {  // GIFT's \n: the one line feed a file can give
+      out += '\n';
+      continue;
+    }
+    const auto byte = *cp < 0x20 ? std::nullopt : vktext::unicode_to_cp437(*cp);
+    if (byte) {
+      out += static_cast<char>(*byte);
+      continue;
+    }
+    const std::string_view character = before.substr(0, before.size() - utf8.size());
+    if (const char* plain = *cp >= 0x20 ? folded(*cp) : nullptr) {
+      warn_once(Once::folded, line,
+                "typographic quotes, dashes and other characters without a code page 437 form "
+                "are written in their plain forms ('" +
+                    std::string(character) + "' as '" + plain + "')");
+      out += plain;
+      continue;
+    }
+    throw Failure(where + ": character " + code_point_name(*cp) + " has no code page 437 form" +
+                  (*cp < 0x20 ? std::string(" (a control character); leave it out")
+                              : " ('" + std::string(character) +
+                                    "'); the bank's texts are code page 437: write it another "
+                                    "way"));
+  }
+  return out;
+}
+
+void FileReport::check_size(std::string_view text, int line, std::string_view field) {
+  const std::string where = field_at(source_, line, field);
+  check_text_size(text, where);
+  if (text.size() > kEditorTextCapacity)
+    warn(line, std::string(field) + ": " + std::to_string(text.size()) +
+                   " characters, more than the editor's " + std::to_string(kEditorTextCapacity) +
+                   "; kept, but the editor cuts it when the question is saved there");
+}
+
+std::string FileReport::plain(std::string_view utf8, int line, Markup markup) {
+  if (markup == Markup::plain) return std::string(utf8);
+  // libxml2 and cmark take valid UTF-8 without control characters only (a
+  // NUL ends libxml2's text); the error names the text's line.
+  for (std::string_view rest = utf8; !rest.empty();) {
+    const auto cp = vktext::next_code_point(rest);
+    if (!cp) throw Failure(at(line)("invalid UTF-8"));
+    if (*cp < 0x20 && *cp != U'\n' && *cp != U'\t')
+      throw Failure(at(line)("character " + code_point_name(*cp) +
+                             " has no code page 437 form (a control character); leave it out"));
+  }
+  PlainText made = markup == Markup::html ? html_to_plain(utf8) : markdown_to_plain(utf8);
+  if (made.media && media_told_for_ != question_line_) {
+    media_told_for_ = question_line_;
+    warn(question_line_ > 0 ? question_line_ : line,
+         "an image or other media is dropped: the bank holds text only");
+  }
+  return std::move(made.utf8);
+}
+
+std::string FileReport::joined(std::string_view utf8, int line) {
+  std::string out;
+  out.reserve(utf8.size());
+  bool broke = false;
   while (true) {
     const auto end = utf8.find('\n');
     std::string_view piece = utf8.substr(0, end);
-    if (end != std::string_view::npos && piece.ends_with('\r')) piece.remove_suffix(1);
-    text += line_to_text(piece, source, line, field);
+    if (end != std::string_view::npos || broke) {
+      // The blanks at the break go with it.
+      if (broke)
+        while (!piece.empty() && is_blank(piece.front())) piece.remove_prefix(1);
+      if (end != std::string_view::npos)
+        while (!piece.empty() && is_blank(piece.back())) piece.remove_suffix(1);
+    }
+    if (broke && !out.empty() && !piece.empty()) out += ' ';
+    out += piece;
     if (end == std::string_view::npos) break;
-    text += '\n';
+    broke = true;
     utf8.remove_prefix(end + 1);
-    ++line;
   }
-  check_text_size(text, field_at(source, first_line, field));
-  return text;
+  if (broke)
+    warn_once(Once::line_break, line,
+              "a line break inside a text becomes one blank: the study page has no line "
+              "breaks");
+  return out;
 }
 
-void refuse_or_skip(const Unsupported& u, const std::string& source, const ReadOptions& options,
+std::string FileReport::text(std::string_view utf8, int line, std::string_view field,
+                             Markup markup) {
+  std::string out;
+  if (markup == Markup::plain) {
+    // Each line converted on its own, so that a fault names the line it is on.
+    std::string converted;
+    int at_line = line;
+    while (true) {
+      const auto end = utf8.find('\n');
+      converted += bank_text(utf8.substr(0, end), at_line, field);
+      if (end == std::string_view::npos) break;
+      converted += '\n';
+      utf8.remove_prefix(end + 1);
+      ++at_line;
+    }
+    out = joined(converted, line);
+  } else {
+    out = bank_text(joined(plain(utf8, line, markup), line), line, field);
+  }
+  check_size(out, line, field);
+  return out;
+}
+
+void refuse_or_skip(const Unsupported& u, FileReport& report, const ReadOptions& options,
                     ReadResult& result) {
-  if (!options.skip_unsupported) fail_at(source, u.line, u.what);
-  result.warnings.push_back(source + ":" + std::to_string(u.line) + ": skipped: " + u.what);
+  if (!options.skip_unsupported) {
+    report.fault(u.line, u.what + " (--skip-unsupported skips such a question)");
+    return;
+  }
+  report.warn(u.line, "skipped: " + u.what);
   ++result.skipped;
 }
 

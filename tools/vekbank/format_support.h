@@ -22,6 +22,9 @@ std::string_view without_bom(std::string_view utf8);
 // and surrounding blanks, also without their " QUESTIONS" ("TYPE II").
 std::optional<int> subject_named(std::string_view name);
 
+// The subjects' names as a file may give them: "CORE, TYPE I, TYPE II, TYPE III".
+std::string subject_names();
+
 // "FILE:LINE: FIELD", the start of a message about one field of a file.
 std::string field_at(const std::string& source, int line, std::string_view field);
 
@@ -33,15 +36,63 @@ int line_of(const auto& in) {
   return static_cast<int>(in.position().line);
 }
 
-// One line of a file's UTF-8 as bank text (no line feed in it).
-std::string line_to_text(std::string_view utf8, const std::string& source, int line,
-                         std::string_view field);
+// The text with every line end (CR LF, a lone CR, LF) as one LF, so that the
+// readers and their line numbers see one kind.
+std::string with_lf_line_ends(std::string_view text);
 
-// A text of a file that starts on `first_line` and may run over several lines
-// (CR LF or LF) as bank text: line feeds kept, each error on its own line, and
-// the whole checked against the size of a field.
-std::string file_text_to_text(std::string_view utf8, const std::string& source, int first_line,
-                              std::string_view field);
+// The warnings a reader gives once for a file, however often their cause occurs.
+enum class Once { line_break, folded, title, escape, feedback };
+
+// What a reader finds in one file besides its questions: the faults, every one
+// of them (the file then changes nothing), and the warnings. It also makes the
+// file's texts bank texts, with the repairs a teacher's file needs.
+class FileReport {
+ public:
+  FileReport(const std::string& source, ReadResult& result) : source_(source), result_(result) {}
+
+  const std::string& source() const { return source_; }
+  SourceLocation at(int line) const { return {source_, line}; }
+
+  void fault(int line, std::string_view what) { result_.faults.add(line, at(line)(what)); }
+  // A Failure thrown for the question that starts on `line`; its message
+  // names its own line already.
+  void fault(int line, const Failure& failure) { result_.faults.add(line, failure.what()); }
+  void warn(int line, std::string_view what) { result_.warnings.push_back(at(line)(what)); }
+  void warn_once(Once kind, int line, std::string_view what);
+
+  // A question read: kept up to the most a bank holds, past that only counted.
+  void keep(SourceQuestion question);
+
+  // A new question starts: media it drops are told once for it.
+  void start_question(int line) { question_line_ = line; }
+
+  // UTF-8 without line breaks as bank text. A typographic quote, dash or
+  // ellipsis becomes its plain form (told once for the file), a tab a blank;
+  // any other character without a code page 437 form is a Failure naming it.
+  std::string bank_text(std::string_view utf8, int line, std::string_view field);
+
+  // A text a file gives, starting on `line`, as bank text: markup made plain,
+  // each line break (and the blanks around it) one blank, and its size checked
+  // (a Failure past 499 characters, a warning past the editor's 498).
+  std::string text(std::string_view utf8, int line, std::string_view field,
+                   Markup markup = Markup::plain);
+
+  // The field-size checks alone, for a text put together from several.
+  void check_size(std::string_view text, int line, std::string_view field);
+
+  // `markup` made plain (line breaks as '\n'), media told once per question.
+  std::string plain(std::string_view utf8, int line, Markup markup);
+
+  // Line breaks (and the blanks around them) as one blank; none at the start or end.
+  std::string joined(std::string_view utf8, int line);
+
+ private:
+  const std::string& source_;
+  ReadResult& result_;
+  std::vector<Once> told_;
+  int question_line_ = 0;
+  int media_told_for_ = -1;
+};
 
 // Surrounding blanks (space, tab) off (text/plain.h).
 using vktext::trim_blanks;
@@ -53,9 +104,9 @@ struct Unsupported {
   std::string what;
 };
 
-// Refuses the question (Failure "FILE:LINE: what") or, with skip_unsupported,
-// counts it as skipped with one warning line.
-void refuse_or_skip(const Unsupported& u, const std::string& source, const ReadOptions& options,
+// Refuses the question (a fault "FILE:LINE: what" that names the way out) or,
+// with skip_unsupported, counts it as skipped with one warning line.
+void refuse_or_skip(const Unsupported& u, FileReport& report, const ReadOptions& options,
                     ReadResult& result);
 
 // --- writing ------------------------------------------------------------------

@@ -43,16 +43,21 @@ struct RawQuestion {
 };
 
 struct Reader {
+  Reader(const std::string& file, const ReadOptions& read_options)
+      : source(file), options(read_options) {}
+
   const std::string& source;
   const ReadOptions& options;
   ReadResult result;
+  FileReport report{source, result};
   RawQuestion question;
   std::optional<int> subject;  // from the last $CATEGORY
-  bool feedback_told = false;
+  std::string category;        // the last $CATEGORY's name when it names no subject
 
   [[noreturn]] void fail(int line, const std::string& what) const { fail_at(source, line, what); }
   void finish();
-  std::string decode(const RawText& text, std::string_view field) const;
+  [[nodiscard]] std::string decode(const RawText& text, std::string_view field);
+  std::string unescape(std::string_view raw, int line);
 };
 
 // The whole UTF-8 character that `text` starts with, not only its first byte.
@@ -211,6 +216,7 @@ struct action<g::category_path> {
     const auto slash = path.rfind('/');
     if (slash != std::string_view::npos) path.remove_prefix(slash + 1);
     r.subject = subject_named(path);
+    r.category = r.subject ? std::string() : std::string(trim_blanks(path));
   }
 };
 
@@ -249,53 +255,53 @@ std::vector<Piece> text_lines(const RawText& text) {
   std::string_view& front = pieces.front().raw;
   front.remove_prefix(front.find_first_not_of(" \t"));
   std::string_view& back = pieces.back().raw;
-  std::size_t keep = back.find_last_not_of(" \t") + 1;
-  // A blank right after a backslash belongs to the escape (and is refused there).
-  std::size_t backslashes = 0;
-  while (backslashes < keep && back[keep - 1 - backslashes] == '\\') ++backslashes;
-  if (backslashes % 2 == 1 && keep < back.size()) ++keep;
-  back = back.substr(0, keep);
+  back = back.substr(0, back.find_last_not_of(" \t") + 1);
   return pieces;
 }
 
-std::string unescape(std::string_view raw, const std::string& where) {
+std::string Reader::unescape(std::string_view raw, int line) {
   std::string out;
   for (std::size_t i = 0; i < raw.size(); ++i) {
     if (raw[i] != '\\') {
       out += raw[i];
       continue;
     }
-    if (i + 1 == raw.size()) throw Failure(where + ": '\\' at the end of a line");
-    const char c = raw[++i];
+    const char c = i + 1 < raw.size() ? raw[i + 1] : '\0';
     if (c == 'n') {
       out += '\n';
-    } else if (escapable(c)) {
+      ++i;
+    } else if (c != '\0' && escapable(c)) {
       out += c;
+      ++i;
     } else {
-      throw Failure(where + ": unknown escape '\\" + std::string(first_character(raw.substr(i))) +
-                    "' (known: \\~ \\= \\# \\{ \\} \\: \\\\ \\n)");
+      // As the platforms' readers do: the backslash is text.
+      report.warn_once(Once::escape, line,
+                       (c == '\0' ? std::string("'\\' at the end of a line")
+                                  : "'\\" + std::string(first_character(raw.substr(i + 1))) +
+                                        "' is no GIFT escape") +
+                           "; the backslash is kept as text (the escapes: \\~ \\= \\# \\{ \\} "
+                           "\\: \\\\ \\n)");
+      out += '\\';
     }
   }
   return out;
 }
 
-// Text formats a question may name before a text: the first two are plain
-// text to the bank, the others are refused.
-constexpr std::string_view kPlainFormats[] = {"[moodle]", "[plain]"};
-constexpr std::string_view kRefusedFormats[] = {"[html]", "[markdown]"};
-constexpr std::string_view kFormats[] = {"[moodle]", "[plain]", "[html]", "[markdown]"};
+// Text formats a question may name before a text: plain text to the bank, or
+// markup that is made plain.
+constexpr std::pair<std::string_view, Markup> kFormats[] = {{"[moodle]", Markup::plain},
+                                                            {"[plain]", Markup::plain},
+                                                            {"[html]", Markup::html},
+                                                            {"[markdown]", Markup::markdown}};
 
-std::string Reader::decode(const RawText& text, std::string_view field) const {
+std::string Reader::decode(const RawText& text, std::string_view field) {
   std::vector<Piece> pieces = text_lines(text);
+  Markup markup = Markup::plain;
   if (!pieces.empty()) {
     const std::string_view front = pieces.front().raw;
-    for (const std::string_view format : kRefusedFormats)
-      if (front.starts_with(format))
-        throw Unsupported{
-            pieces.front().line,
-            std::string(format) + " text is not supported; the bank holds plain text"};
-    for (const std::string_view format : kPlainFormats)
+    for (const auto& [format, kind] : kFormats)
       if (front.starts_with(format)) {
+        markup = kind;
         std::string_view rest = front.substr(format.size());
         pieces = text_lines(
             RawText{std::string_view(rest.data(), text.raw.data() + text.raw.size() - rest.data()),
@@ -303,13 +309,31 @@ std::string Reader::decode(const RawText& text, std::string_view field) const {
         break;
       }
   }
+  const int first_line = pieces.empty() ? text.line : pieces.front().line;
+  if (markup != Markup::plain) {
+    std::string utf8;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+      utf8 += (i > 0 ? "\n" : "") + unescape(pieces[i].raw, pieces[i].line);
+    return report.text(utf8, first_line, field, markup);
+  }
+  // Line by line, so that a fault names its line; a line break of the file is
+  // a blank, an escaped \n a line feed.
   std::string out;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
-    if (i > 0) out += '\n';
-    const std::string where = field_at(source, pieces[i].line, field);
-    out += utf8_to_text(unescape(pieces[i].raw, where), where);
+    std::string line =
+        report.bank_text(unescape(pieces[i].raw, pieces[i].line), pieces[i].line, field);
+    if (i > 0) {
+      while (out.ends_with(' ')) out.pop_back();
+      const auto first = line.find_first_not_of(' ');
+      line.erase(0, first == std::string::npos ? line.size() : first);
+      if (!out.empty() && !line.empty()) out += ' ';
+      report.warn_once(Once::line_break, pieces[i].line,
+                       "a line break inside a text becomes one blank: the study page has no "
+                       "line breaks (GIFT's \\n still writes one)");
+    }
+    out += line;
   }
-  check_text_size(out, field_at(source, pieces.empty() ? text.line : pieces.front().line, field));
+  report.check_size(out, first_line, field);
   return out;
 }
 
@@ -322,8 +346,8 @@ std::optional<int> title_number(const RawText& title, const std::string& source)
   int n = 0;
   const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), n);
   if (ec != std::errc() || end != name.data() + name.size())
-    throw Failure(source + ":" + std::to_string(title.line) + ": number " + std::string(name) +
-                  " is too large");
+    throw Failure(
+        SourceLocation{source, title.line}("number " + std::string(name) + " is too large"));
   return n;
 }
 
@@ -373,12 +397,20 @@ void check_kind(const RawQuestion& q) {
 
 void Reader::finish() {
   const RawQuestion& q = question;
+  report.start_question(q.line);
   SourceQuestion out;
   out.line = q.line;
   out.subject = subject;
+  out.category = category;
   try {
     check_kind(q);
-    if (q.title) out.number = title_number(*q.title, source);
+    if (q.title) {
+      out.number = title_number(*q.title, source);
+      if (!out.number)
+        report.warn_once(Once::title, q.title->line,
+                         "titles are not kept: the bank has no place for them (a title that is "
+                         "a number, ::12::, is the record number)");
+    }
     const std::string before = decode(q.before, "question");
     const std::string after = decode(q.after, "question");
     if (after.empty()) {
@@ -390,7 +422,7 @@ void Reader::finish() {
       text += "_____";
       if (starts_with_blank(q.after.raw)) text += ' ';
       text += after;
-      check_text_size(text, field_at(source, q.line, "question"));
+      report.check_size(text, q.line, "question");
       out.question = text;
     }
     std::string* choices[] = {&out.choice1, &out.choice2, &out.choice3, &out.choice4};
@@ -401,19 +433,19 @@ void Reader::finish() {
     }
     if (q.general) out.explanation = decode(*q.general, "explanation");
   } catch (const Unsupported& u) {
-    refuse_or_skip(u, source, options, result);
+    refuse_or_skip(u, report, options, result);
+    return;
+  } catch (const Failure& f) {
+    report.fault(q.line, f);
     return;
   }
-  if (!feedback_told)
-    for (const RawAnswer& a : q.answers)
-      if (a.feedback) {
-        result.warnings.push_back(source + ":" + std::to_string(a.line) +
-                                  ": feedback on an answer (#...) is not kept: the bank has no "
-                                  "place for it (said once for the file)");
-        feedback_told = true;
-        break;
-      }
-  result.questions.push_back(std::move(out));
+  for (const RawAnswer& a : q.answers)
+    if (a.feedback) {
+      report.warn_once(Once::feedback, a.line,
+                       "feedback on an answer (#...) is not kept: the bank has no place for it");
+      break;
+    }
+  report.keep(std::move(out));
 }
 
 // --- writing ------------------------------------------------------------------
@@ -437,19 +469,24 @@ std::string escaped(std::string_view utf8) {
 std::string gift_text(std::string_view cp437) {
   const std::string utf8 = text_to_utf8(cp437);
   std::string out = escaped(utf8);
-  for (const std::string_view format : kFormats)
-    if (out.starts_with(format)) return "[plain]" + out;
+  for (const auto& format : kFormats)
+    if (out.starts_with(format.first)) return "[plain]" + out;
   return out;
 }
 
 }  // namespace
 
 ReadResult read_gift(std::string_view utf8, const std::string& source, const ReadOptions& options) {
-  Reader reader{source, options, {}, {}, std::nullopt, false};
-  const std::string_view text = without_bom(utf8);
+  Reader reader(source, options);
+  const std::string text = with_lf_line_ends(without_bom(utf8));
   pegtl::memory_input<> in(text.data(), text.size(), source);
-  if (!pegtl::parse<g::document, action>(in, reader))
-    fail_at(source, line_of(in), "not a GIFT file");
+  try {
+    if (!pegtl::parse<g::document, action>(in, reader))
+      fail_at(source, line_of(in), "not a GIFT file");
+  } catch (const Failure& f) {  // a fault of the file's structure: reading stops there
+    reader.report.fault(line_of(in), f);
+  }
+  if (!options.keep_faults) reader.result.faults.raise_if_any();
   return std::move(reader.result);
 }
 

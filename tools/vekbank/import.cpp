@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "vekbank/formats.h"
 #include "vekbank/vekbank.h"
 
 namespace vekbank {
@@ -95,8 +96,17 @@ class Importer {
     if (questions->IsNull()) return bank;
     if (!questions->IsSequence())
       throw Failure(at(questions->Mark()) + "'questions' must be a sequence of entries");
+    // Every entry's fault, not only the first.
+    FaultList faults;
     int index = 0;
-    for (const auto& entry : *questions) add_entry(entry, ++index, bank);
+    for (const auto& entry : *questions) {
+      try {
+        add_entry(entry, ++index, bank);
+      } catch (const Failure& e) {
+        faults.add(entry.Mark().is_null() ? 0 : entry.Mark().line + 1, e.what());
+      }
+    }
+    faults.raise_if_any();
     return bank;
   }
 
@@ -118,18 +128,17 @@ class Importer {
     }
   }
 
-  std::string at(const YAML::Mark& mark) const {
-    if (mark.is_null()) return source_ + ": ";
-    return source_ + ":" + std::to_string(mark.line + 1) + ": ";
+  [[nodiscard]] std::string at(const YAML::Mark& mark) const {
+    return SourceLocation{source_, mark.is_null() ? 0 : mark.line + 1}.prefix();
   }
 
-  std::string key_of(const YAML::Node& key) const {
+  [[nodiscard]] std::string key_of(const YAML::Node& key) const {
     if (!key.IsScalar()) throw Failure(at(key.Mark()) + "a key must be a plain name");
     return key.Scalar();
   }
 
   // Decimal digits with an optional sign, nothing else.
-  long integer(const YAML::Node& value, const std::string& what) const {
+  [[nodiscard]] long integer(const YAML::Node& value, const std::string& what) const {
     if (!value.IsScalar()) throw Failure(at(value.Mark()) + what + " must be an integer");
     const std::string& s = value.Scalar();
     const char* first = s.data();
@@ -198,7 +207,7 @@ class Importer {
     std::memcpy(bank.data() + static_cast<std::size_t>(number) * kRecordSize, bytes, kRecordSize);
   }
 
-  int16_t small_integer(const YAML::Node& value, const std::string& what) const {
+  [[nodiscard]] int16_t small_integer(const YAML::Node& value, const std::string& what) const {
     const long n = integer(value, what);
     if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max())
       throw Failure(at(value.Mark()) + what + " " + std::to_string(n) +

@@ -1,6 +1,7 @@
 // vekbank: the question bank as a YAML, GIFT, Aiken or CSV document, and back;
 // checks and counts. This file holds the command line; the work is in vekbanklib.
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -41,9 +42,11 @@ constexpr const char* kFooter = R"(
 Synopsis:
   vekbank export BANK [-o FILE] [--format FORMAT] [--force]
   vekbank import FILE -o BANK [--format FORMAT] [--subject N]
-                 [--skip-unsupported] [--force]
+                 [--skip-unsupported] [--html] [--separator SEP] [--quiet]
+                 [--dry-run] [--force]
   vekbank add FILE --to BANK [--format FORMAT] [--subject N]
-              [--skip-unsupported] [--force]
+              [--skip-unsupported] [--html] [--separator SEP] [--quiet]
+              [--dry-run] [--force]
   vekbank check BANK
   vekbank stats BANK [--force]
   vekbank help [COMMAND]       a command's options: vekbank COMMAND --help
@@ -73,7 +76,8 @@ byte. Every entry has all nine keys and no others.
 
 GIFT: the name is the number, $CATEGORY names the subject of the questions
 after it (CORE, TYPE I, TYPE II or TYPE III, as a category path's last part),
-= marks the right choice and ~ the others, #### the explanation.
+= marks the right choice and ~ the others, #### the explanation. [html] and
+[markdown] texts are made plain; titles other than numbers are not kept.
   $CATEGORY: $course$/top/TYPE I QUESTIONS
   ::12:: The question text. {
     ~First choice
@@ -92,8 +96,10 @@ Aiken: the question, four choices A. to D., and the answer. It has no subject
   D. Fourth choice
   ANSWER: C
 
-CSV: a header line naming the columns (any order), then one question a row;
-the subject is 1 to 4 or its name; a number may be left empty.
+CSV: a header line naming the columns (any order; number, subject and
+explanation may be left out), separated by commas, semicolons or tabs as the
+header shows (or --separator), then one question a row; the subject is 1 to 4
+or its name; a number may be left empty. --html: the texts are HTML.
   number,subject,answer,question,choice1,choice2,choice3,choice4,explanation
   12,2,3,The question text.,First,Second,The right one,Fourth,Shown after...
 
@@ -101,16 +107,22 @@ Importing GIFT, Aiken or CSV: a question keeps the number its file gives (1 to
 306, each once); the others take the lowest free numbers from 1 in file order.
 A question's subject is the file's, else --subject's. What a bank cannot hold
 (a true/false question, a fifth choice) is refused with its line, or
-skipped with a warning under --skip-unsupported.
+skipped with a warning under --skip-unsupported. A line break inside a text
+becomes a blank (GIFT's \n stays a line feed). Every fault of a file is told,
+and a file with any changes nothing; a good run ends with one line, as in
+"added 12 questions as 53-64" (--quiet: none); --dry-run writes nothing.
 
 Exit status: 0 success, 1 failure or faults found, 2 usage error.
 )";
 
 struct Options {
-  std::string bank, file, output, format, topic;
+  std::string bank, file, output, format, topic, separator;
   int subject = 0;
   bool force = false;
   bool skip_unsupported = false;
+  bool html = false;
+  bool quiet = false;
+  bool dry_run = false;
 };
 
 // --format when given, as its Format.
@@ -132,6 +144,13 @@ void add_reading_options(CLI::App& command, Options& o) {
       ->check(CLI::Range(1, 4).description(""));
   command.add_flag("--skip-unsupported", o.skip_unsupported,
                    "skip what a bank cannot hold, with a warning");
+  command.add_flag("--html", o.html, "CSV and Aiken texts are HTML: made plain text");
+  command
+      .add_option("--separator", o.separator, "CSV: comma, semicolon or tab (else the header's)")
+      ->type_name("SEP")
+      ->check(CLI::IsMember({"comma", "semicolon", "tab"}).description(""));
+  command.add_flag("-q,--quiet", o.quiet, "no summary line");
+  command.add_flag("-n,--dry-run", o.dry_run, "every message and the summary; nothing written");
 }
 
 // The size faults of a bank, on standard error. Unless forced, they stop the
@@ -153,23 +172,14 @@ void print_warnings(const std::vector<std::string>& warnings) {
   for (const auto& warning : warnings) print_message("warning: " + warning);
 }
 
-std::string questions_count(std::size_t n) {
-  return std::to_string(n) + (n == 1 ? " question" : " questions");
-}
-
-// A file's questions with the warnings and the summary of what was skipped.
-ReadResult read_file_questions(const Options& o, Format format) {
-  const std::string source = o.file == "-" ? "<stdin>" : o.file;
-  ReadResult read = read_questions(read_text_file(o.file), format, source,
-                                   ReadOptions{.skip_unsupported = o.skip_unsupported});
-  print_warnings(read.warnings);
-  return read;
-}
-
-void summarise(const Options& o, const char* verb, const ReadResult& read) {
-  if (o.skip_unsupported)
-    print_line(verb + (" " + questions_count(read.questions.size())) + ", skipped " +
-               std::to_string(read.skipped));
+ReadOptions reading(const Options& o) {
+  ReadOptions r;
+  r.skip_unsupported = o.skip_unsupported;
+  r.html = o.html;
+  if (o.separator == "comma") r.separator = ',';
+  if (o.separator == "semicolon") r.separator = ';';
+  if (o.separator == "tab") r.separator = '\t';
+  return r;
 }
 
 PlacementOptions placement(const Options& o) {
@@ -177,6 +187,33 @@ PlacementOptions placement(const Options& o) {
   if (o.subject != 0) p.subject = o.subject;
   p.replace = o.force;
   return p;
+}
+
+// The one line a good import or add ends with: what it did, or would do.
+void summarise(const Options& o, const char* verb, const std::vector<int>& numbers, int skipped) {
+  if (o.quiet) return;
+  std::string line = o.dry_run ? std::string("would have ") + verb : std::string(verb);
+  line += " " + placed_summary(numbers);
+  if (o.skip_unsupported) line += ", skipped " + std::to_string(skipped);
+  if (o.dry_run) line += " (--dry-run: nothing written)";
+  print_line(line);
+}
+
+// A document's questions in `bank`, with the warnings printed; the numbers.
+std::vector<int> place_file(const Options& o, Bank& bank, int& skipped) {
+  const std::string source = source_name(o.file);
+  const Format format = choose_format(o.file, given_format(o));
+  ReadResult read;
+  try {
+    std::vector<int> numbers = place_document(read_text_file(o.file), format, source, reading(o),
+                                              placement(o), bank, read);
+    print_warnings(read.warnings);
+    skipped = read.skipped;
+    return numbers;
+  } catch (const Failure&) {
+    print_warnings(read.warnings);
+    throw;
+  }
 }
 
 int run_export(const Options& o) {
@@ -198,34 +235,42 @@ int run_export(const Options& o) {
 int run_import(const Options& o) {
   refuse_writing_over_input(o.file, o.output);
   const Format format = choose_format(o.file, given_format(o));
+  Bank bank(static_cast<std::size_t>(kBankRecords) * kRecordSize, 0);
+  std::vector<int> numbers;
+  int skipped = 0;
   if (format == Format::yaml) {
     // A YAML document is a whole bank: every entry gives its number and subject.
-    const Bank bank = import_document(read_text_file(o.file), o.file == "-" ? "<stdin>" : o.file);
-    write_bank_file(o.output, bank, o.force);
-    return 0;
+    const std::string source = source_name(o.file);
+    bank = import_document(read_text_file(o.file), source);
+    for (const SourceQuestion& q : bank_questions(bank)) numbers.push_back(*q.number);
+    if (numbers.empty()) throw Failure(source + ": no questions found; nothing written");
+  } else {
+    numbers = place_file(o, bank, skipped);
   }
-  const ReadResult read = read_file_questions(o, format);
-  Bank bank(static_cast<std::size_t>(kBankRecords) * kRecordSize, 0);
-  place_questions(read.questions, o.file == "-" ? "<stdin>" : o.file, placement(o), bank);
-  write_bank_file(o.output, bank, o.force);
-  summarise(o, "imported", read);
+  if (o.dry_run) {
+    std::error_code error;
+    if (!o.force && std::filesystem::exists(o.output, error))
+      throw Failure(o.output + ": exists already (use --force to replace it)");
+  } else {
+    write_bank_file(o.output, bank, o.force);
+  }
+  summarise(o, "imported", numbers, skipped);
   return 0;
 }
 
 int run_add(const Options& o) {
   refuse_writing_over_input(o.file, o.bank);
-  const Format format = choose_format(o.file, given_format(o));
   const BankOnDisk old = read_bank_for_update(o.bank, o.force);
   require_whole_bank(old.bytes, o.bank, o.force);
-  const ReadResult read = read_file_questions(o, format);
   Bank bank = old.bytes;
   // A forced short bank grows to whole records, at least the 307 of a complete one.
   const std::size_t records =
       std::max<std::size_t>(kBankRecords, (bank.size() + kRecordSize - 1) / kRecordSize);
   bank.resize(records * kRecordSize, 0);
-  place_questions(read.questions, o.file == "-" ? "<stdin>" : o.file, placement(o), bank);
-  replace_bank(o.bank, old, bank);
-  summarise(o, "added", read);
+  int skipped = 0;
+  const std::vector<int> numbers = place_file(o, bank, skipped);
+  if (!o.dry_run) replace_bank(o.bank, old, bank);
+  summarise(o, "added", numbers, skipped);
   return 0;
 }
 
@@ -342,6 +387,10 @@ int run_command_line(int argc, char** argv) {
       std::cout << app.get_subcommand(o.topic)->help("vekbank");
     finish_standard_output();
     return 0;
+  } catch (const FileFaults& faults) {  // every fault of a document
+    for (const std::string& line : faults.lines()) print_message(line);
+    if (faults.more() > 0) print_message("and " + std::to_string(faults.more()) + " more");
+    return 1;
   } catch (const std::exception& e) {  // a vekbank::Failure or any other failure
     print_message(e.what());
     return 1;

@@ -1,6 +1,8 @@
 // Numbering and placing questions from a file in a bank.
 #include "vekbank/placement.h"
 
+#include "vekbank/format_support.h"
+
 #include <cstring>
 #include <map>
 
@@ -8,7 +10,7 @@ namespace vekbank {
 namespace {
 
 std::string at(const std::string& source, const SourceQuestion& q) {
-  return q.line > 0 ? source + ":" + std::to_string(q.line) + ": " : source + ": ";
+  return SourceLocation{source, q.line}.prefix();
 }
 
 std::array<const std::string*, 6> texts_of(const SourceQuestion& q) {
@@ -24,10 +26,7 @@ QuestionStructure record_of(const SourceQuestion& q, int subject, const std::str
   const auto texts = texts_of(q);
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const std::string& text = *texts[i];
-    // The text must fit its field with the NUL that ends it.
-    if (text.size() > kTextSize - 1)
-      throw Failure(where + kTextKeys[i] + ": " + std::to_string(text.size()) +
-                    " characters, more than " + std::to_string(kTextSize - 1));
+    check_text_size(text, where + kTextKeys[i]);
     std::memcpy(*fields[i], text.data(), text.size());
   }
   return record;
@@ -38,9 +37,24 @@ QuestionStructure record_of(const SourceQuestion& q, int subject, const std::str
 std::vector<int> place_questions(const std::vector<SourceQuestion>& questions,
                                  const std::string& source, const PlacementOptions& options,
                                  Bank& bank) {
-  if (questions.size() > static_cast<std::size_t>(kHighestQuestion))
-    throw Failure(source + ": " + std::to_string(questions.size()) + " questions, more than the " +
-                  std::to_string(kHighestQuestion) + " a bank holds");
+  FaultList faults;
+  std::vector<int> numbers = place_questions(questions, source, options, bank, faults);
+  faults.raise_if_any();
+  return numbers;
+}
+
+std::vector<int> place_questions(const std::vector<SourceQuestion>& questions,
+                                 const std::string& source, const PlacementOptions& options,
+                                 Bank& bank, FaultList& faults) {
+  if (questions.size() > static_cast<std::size_t>(kHighestQuestion)) {
+    faults.add(0, source + ": " + std::to_string(questions.size()) + " questions, more than the " +
+                      std::to_string(kHighestQuestion) + " a bank holds");
+    return {};
+  }
+  FaultList found;
+  auto fault = [&](const SourceQuestion& q, const std::string& what) {
+    found.add(q.line, at(source, q) + what);
+  };
   auto occupied = [&](int number) { return holds_anything(record_at(bank, number)); };
 
   // The numbers the file gives first, so that an unnumbered question never
@@ -51,27 +65,33 @@ std::vector<int> place_questions(const std::vector<SourceQuestion>& questions,
     const SourceQuestion& q = questions[i];
     if (!q.number) continue;
     const int number = *q.number;
-    if (number < 1 || number > kHighestQuestion)
-      throw Failure(at(source, q) + "number " + std::to_string(number) + " is outside 1 to " +
-                    std::to_string(kHighestQuestion));
+    if (number < 1 || number > kHighestQuestion) {
+      fault(q, "number " + std::to_string(number) + " is outside 1 to " +
+                   std::to_string(kHighestQuestion));
+      continue;
+    }
     const auto [previous, fresh] = claimed.emplace(number, q.line);
-    if (!fresh)
-      throw Failure(at(source, q) + "number " + std::to_string(number) + " is given twice" +
-                    (previous->second > 0
-                         ? " (first on line " + std::to_string(previous->second) + ")"
-                         : ""));
+    if (!fresh) {
+      fault(q,
+            "number " + std::to_string(number) + " is given twice" +
+                (previous->second > 0 ? " (first on line " + std::to_string(previous->second) + ")"
+                                      : ""));
+      continue;
+    }
     if (!options.replace && occupied(number))
-      throw Failure(at(source, q) + "record " + std::to_string(number) +
-                    " holds a question already (--force replaces it)");
+      fault(q,
+            "record " + std::to_string(number) + " holds a question already (--force replaces it)");
     numbers[i] = number;
   }
   int next = 1;
   for (std::size_t i = 0; i < questions.size(); ++i) {
     if (questions[i].number) continue;
-    while (next <= kHighestQuestion && (claimed.count(next) > 0 || occupied(next))) ++next;
-    if (next > kHighestQuestion)
-      throw Failure(at(source, questions[i]) + "no free record left for this question (1 to " +
-                    std::to_string(kHighestQuestion) + " are all taken)");
+    while (next <= kHighestQuestion && (claimed.contains(next) || occupied(next))) ++next;
+    if (next > kHighestQuestion) {
+      fault(questions[i], "no free record left for this question (1 to " +
+                              std::to_string(kHighestQuestion) + " are all taken)");
+      continue;
+    }
     numbers[i] = next;
     claimed.emplace(next, questions[i].line);
   }
@@ -81,12 +101,27 @@ std::vector<int> place_questions(const std::vector<SourceQuestion>& questions,
   for (std::size_t i = 0; i < questions.size(); ++i) {
     const SourceQuestion& q = questions[i];
     const std::optional<int> subject = q.subject ? q.subject : options.subject;
-    if (!subject)
-      throw Failure(at(source, q) + "the question has no subject (give one with --subject)");
-    records.emplace_back(
-        numbers[i],
-        record_of(q, *subject, at(source, q) + "question " + std::to_string(numbers[i]) + ", "));
+    if (!subject) {
+      fault(q, q.category.empty()
+                   ? "the question has no subject (give one with --subject)"
+                   : "the question has no subject: its category '" + q.category + "' is none of " +
+                         subject_names() +
+                         " (with or without QUESTIONS, in any case); rename the category or "
+                         "give --subject");
+      continue;
+    }
+    if (numbers[i] == 0) continue;
+    try {
+      records.emplace_back(
+          numbers[i],
+          record_of(q, *subject, at(source, q) + "question " + std::to_string(numbers[i]) + ", "));
+    } catch (const Failure& e) {
+      found.add(q.line, e.what());
+    }
   }
+  const bool sound = found.empty() && faults.empty();
+  faults.add(found);
+  if (!sound) return {};
   for (const auto& [number, record] : records) {
     unsigned char bytes[kRecordSize];
     encode_record(record, bytes);

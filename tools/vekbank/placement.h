@@ -23,6 +23,11 @@ struct PlacementOptions {
 std::vector<int> place_questions(const std::vector<SourceQuestion>& questions,
                                  const std::string& source, const PlacementOptions& options,
                                  Bank& bank);
+// The same with every fault added to `faults` (FILE:LINE: what); the bank is
+// written only when there is none, there or before.
+std::vector<int> place_questions(const std::vector<SourceQuestion>& questions,
+                                 const std::string& source, const PlacementOptions& options,
+                                 Bank& bank, FaultList& faults);
 
 // The records of a bank that hold anything, as questions at their own numbers
 // (line 0: a bank has no lines).

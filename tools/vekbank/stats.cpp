@@ -10,8 +10,11 @@ std::array<int, 4> count_questions(const Bank& bank) {
   std::array<int, 4> counts{};
   if (bank.empty()) return counts;
   // The count reads a stream; this one reads the bytes in memory, never writing them.
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(
-      fmemopen(const_cast<unsigned char*>(bank.data()), bank.size(), "rb"), &std::fclose);
+  // fmemopen takes a writable buffer even to read ("rb").
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
+  auto* bytes = const_cast<unsigned char*>(bank.data());
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(fmemopen(bytes, bank.size(), "rb"),
+                                                               &std::fclose);
   if (!stream) throw Failure("cannot read the bank in memory");
   tmp_QuestionStructure buffer{};
   for (std::size_t i = 0; i < counts.size(); ++i) {

@@ -8,15 +8,12 @@
 #include "vekbank/vekbank.h"
 
 namespace vekbank {
-namespace {
 
 std::string code_point_name(char32_t cp) {
   char name[16];
   std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(cp));
   return name;
 }
-
-}  // namespace
 
 std::string text_to_utf8(std::string_view cp437) {
   std::string out;

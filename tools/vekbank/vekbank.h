@@ -55,6 +55,8 @@ inline constexpr std::size_t kDocumentLimit = std::size_t{16} << 20;
 Bank read_bank(const std::filesystem::path& file);
 // "-" reads standard input; at most kDocumentLimit bytes from anything.
 std::string read_text_file(const std::filesystem::path& file);
+// How messages name a document: "<stdin>" for "-", else its name.
+std::string source_name(const std::string& file);
 // Writes a temporary file beside `target` and renames it into place, so the
 // target is either the old file or the whole new one. Only a regular file is
 // replaced, through a symbolic link the file it points to; the replaced file's
@@ -79,6 +81,8 @@ std::string text_to_utf8(std::string_view cp437);
 // The way back; `where` names the entry and field in the error. Invalid UTF-8,
 // a NUL and a character with no code page 437 form are errors.
 std::string utf8_to_text(std::string_view utf8, const std::string& where);
+// "U+20AC": how messages name a character.
+std::string code_point_name(char32_t cp);
 // A bank text must fit its field with the NUL that ends it: 499 characters at
 // most. Throws Failure("<where>: N characters, more than 499") otherwise.
 void check_text_size(std::string_view text, const std::string& where);

@@ -6,6 +6,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <clocale>
@@ -428,6 +429,14 @@ void TerminalBackend::read_input() {
 }
 
 std::optional<Event> TerminalBackend::wait_event() {
+  return wait(std::nullopt);
+}
+
+std::optional<Event> TerminalBackend::wait_event_until(Deadline deadline) {
+  return wait(deadline);
+}
+
+std::optional<Event> TerminalBackend::wait(std::optional<Deadline> deadline) {
   if (!started_) return std::nullopt;
   for (;;) {
     if (const int sig = term::take_terminate_signal(); sig != 0) terminated_ = true;
@@ -451,9 +460,18 @@ std::optional<Event> TerminalBackend::wait_event() {
       continue;
     }
 
-    flush();  // everything the events so far drew, as one frame, before waiting
+    flush();              // everything the events so far drew, as one frame, before waiting
+    int timeout_ms = -1;  // no deadline: no wake-up but input or a signal
+    if (deadline) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(
+          *deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return Event{Event::Type::Deadline};
+      timeout_ms =
+          static_cast<int>(std::min<std::chrono::milliseconds::rep>(left.count(), 1 << 30));
+    }
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {term::signal_wake_fd(), POLLIN, 0}};
-    const int n = poll(fds, 2, -1);
+    const int n = poll(fds, 2, timeout_ms);
+    if (n == 0) return Event{Event::Type::Deadline};
     if (n < 0) {
       if (errno == EINTR) continue;
       terminated_ = true;

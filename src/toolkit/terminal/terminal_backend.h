@@ -31,9 +31,11 @@ class TerminalBackend final : public Backend {
   void present(const Frame& frame, bool force_full) override;
   void flush() override;
   std::optional<Event> wait_event() override;
+  std::optional<Event> wait_event_until(Deadline deadline) override;
   void clear_screen() override;
 
  private:
+  std::optional<Event> wait(std::optional<Deadline> deadline);
   void set_up_terminal();
   void set_up_colors();
   void read_input();

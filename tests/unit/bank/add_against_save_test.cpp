@@ -140,6 +140,6 @@ INSTANTIATE_TEST_SUITE_P(
         // A bank imported over the old one: the save finds its record changed.
         RaceCase{"SaveDuringTheRenameOfAnImport", true, 5, SaveLands::while_add_holds_the_lock,
                  SaveOutcome::changed_elsewhere, "", true, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -348,6 +348,6 @@ INSTANTIATE_TEST_SUITE_P(
         // overwritten, then the disk is full.
         FullDiskCase{"RecordOverTheEnd", 301 * 3004L + 500, 301, false},
         FullDiskCase{"RecordInside", 301 * 3004L, 5, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"CutShortByAnother", 10, 3,
                   [] { std::filesystem::resize_file(kBankFile, 3 * 3004 + 100); }, 3,
                   SaveOutcome::changed_elsewhere}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SaveGuardReference, OwnSaveBecomesTheReference) {
   vktest::ScopedTempDir dir;

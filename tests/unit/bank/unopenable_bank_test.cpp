@@ -92,6 +92,6 @@ INSTANTIATE_TEST_SUITE_P(
                          fs::create_symlink("/dev/zero", f);
                          return true;
                        }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -280,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                                with_text(sample(), "a    b")},
                       SaveCase{"TextPast498IsCut", with_text(sample(), words(499)),
                                with_text(sample(), words(498))}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(EditFormTest, SaveToANewNumberAndTheSessionGoesOnFromIt) {
   FixtureQuestion q1 = sample();
@@ -466,7 +466,7 @@ INSTANTIATE_TEST_SUITE_P(
                                               std::filesystem::perms::group_read);
                                  },
                                  "", /*needs_file_modes=*/true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(EditFormTest, EscIsRefusedWhileEditingAndQuitsAfterFinished) {
   bank({sample()});
@@ -528,7 +528,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditFormNumberRange,
                                            RangeCase{"Last", "306", 306, true},
                                            RangeCase{"OnePast", "307", 307, false},
                                            RangeCase{"Largest", "999", 999, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Another program writes record `number` of the bank in the current directory.
 void another_program_saves(int number, const std::string& text) {

@@ -108,8 +108,8 @@ TEST_P(FsrsReference, ReproducesEveryStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Vectors, FsrsReference, testing::ValuesIn(vector_cases()),
-                         [](const testing::TestParamInfo<VectorCase>& info) {
-                           return "Case" + std::to_string(info.param.index);
+                         [](const testing::TestParamInfo<VectorCase>& test) {
+                           return "Case" + std::to_string(test.param.index);
                          });
 
 struct IntervalCase {
@@ -134,8 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FsrsInterval,
                                          IntervalCase{"AtMostTheMaximum", 36500, 0.7, 36500},
                                          IntervalCase{"HigherRetentionShorter", 100, 0.97, 22},
                                          IntervalCase{"LowerRetentionLonger", 100, 0.7, 929}),
-                         [](const testing::TestParamInfo<IntervalCase>& info) {
-                           return info.param.name;
+                         [](const testing::TestParamInfo<IntervalCase>& test) {
+                           return test.param.name;
                          });
 
 // The reference uses Again and Good only; Hard and Easy sit between and

@@ -40,6 +40,6 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"EmptyStateHomeIgnored", "", "/h", "/h/.local/state/vekstudy/history.sqlite3"},
         PathCase{"NoHome", nullptr, nullptr, nullptr},
         PathCase{"RelativeHome", nullptr, "h", nullptr}),
-    [](const testing::TestParamInfo<PathCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<PathCase>& test) { return test.param.name; });
 
 }  // namespace

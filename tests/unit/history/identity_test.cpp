@@ -36,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordHash,
                          testing::Values(HashCase{"Empty", "", 0xcbf29ce484222325ULL},
                                          HashCase{"OneByte", "a", 0xaf63dc4c8601ec8cULL},
                                          HashCase{"Word", "foobar", 0x85944171f73967e8ULL}),
-                         [](const testing::TestParamInfo<HashCase>& info) {
-                           return info.param.name;
+                         [](const testing::TestParamInfo<HashCase>& test) {
+                           return test.param.name;
                          });
 
 TEST(RecordHashOfARecord, ChangesWithAnyByteOfIt) {
@@ -78,6 +78,6 @@ INSTANTIATE_TEST_SUITE_P(
                     IdentityCase{"ThroughAFolderLink", "folder_link/vekdata", "data/vekdata"},
                     // Not there (yet): as canonical as the existing part allows.
                     IdentityCase{"Missing", "folder_link/sub/../none", "data/none"}),
-    [](const testing::TestParamInfo<IdentityCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<IdentityCase>& test) { return test.param.name; });
 
 }  // namespace

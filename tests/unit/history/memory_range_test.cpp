@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RowCase{"ZeroStability", kToday, kToday, 5.0, 0.0},
                     RowCase{"InfiniteStability", kToday, kToday, 5.0, kInf},
                     RowCase{"DifficultyOutOfRange", kToday, kToday, 11.0, 3.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Days far from a state's own, from a clock gone wrong: no overflow either.
 TEST(MemoryRange, FarDaysDoNotOverflowTheSchedule) {

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Three thirds of 10 round to 3 + 3 + 3: the largest part takes the rest.
                     BarCase{"RoundingFilled", 3, 2, 1, 10, false, "####===..."},
                     BarCase{"Blocks", 4, 3, 1, 4, true, "\u2588\u2592\u2592\u2591"}),
-    [](const testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BarCase>& test) { return std::string(test.param.name); });
 
 struct BlockCase {
   const char* name;
@@ -66,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BlockCharactersTest,
                                          BlockCase{"TerminalAscii", true, "ANSI_X3.4-1968", false},
                                          BlockCase{"TerminalLatin1", true, "ISO-8859-1", false},
                                          BlockCase{"PipeUtf8", false, "UTF-8", false}),
-                         [](const testing::TestParamInfo<BlockCase>& info) {
-                           return std::string(info.param.name);
+                         [](const testing::TestParamInfo<BlockCase>& test) {
+                           return std::string(test.param.name);
                          });
 
 }  // namespace

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         DueCase{"NextDay", 2024y / 5 / 21, 0.9, 3, {20, 41, 3, 8, 40, 31, 55, 60}},
         DueCase{"NoneLeft", kToday, 0.9, 1, {}, std::vector<int16_t>{12, 41, 55, 62}},
         DueCase{"NoQuestions", kToday, 0.9, 10, {}, std::vector<int16_t>{}}),
-    [](const testing::TestParamInfo<DueCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<DueCase>& test) { return test.param.name; });
 
 struct StatsCase {
   const char* name;
@@ -138,6 +138,6 @@ INSTANTIATE_TEST_SUITE_P(
                     StatsCase{"NextDay", 2024y / 5 / 21, 0.9, 5, 7, 4, 86.56811099000797},
                     StatsCase{"NeverGradedOnly", kToday, 0.9, 0, 0, 2, std::nullopt,
                               std::vector<int16_t>{31, 55}}),
-    [](const testing::TestParamInfo<StatsCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<StatsCase>& test) { return test.param.name; });
 
 }  // namespace

@@ -173,7 +173,7 @@ TEST_F(OtherUserTest, ReadsTheLatestGradeWhileTheOwnerHasItOpen) {
 // Journals left behind by someone else: the message names the one in the
 // way rather than calling the whole history read-only; reading still works.
 TEST_F(OtherUserTest, ALeftoverJournalThatCannotBeWrittenIsNamed) {
-  ::chown(file().c_str(), vktest::kUnprivilegedUser, vktest::kUnprivilegedGroup);
+  ASSERT_EQ(::chown(file().c_str(), vktest::kUnprivilegedUser, vktest::kUnprivilegedGroup), 0);
   for (const char* suffix : {"-wal", "-shm"}) {
     const std::string journal = file().string() + suffix;
     std::FILE* f = std::fopen(journal.c_str(), "w");
@@ -238,6 +238,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         OddFileCase{"LinkToDevNull", [](const fs::path& f) { fs::create_symlink("/dev/null", f); }},
         OddFileCase{"Fifo", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(StoreTest, FirstOpenMakesPrivateFoldersAndAVersionedWalDatabase) {
     EXPECT_EQ(st.st_mode & 0777, 0700u) << folder;
   }
   EXPECT_EQ(pragma_text(file(), "PRAGMA journal_mode"), "wal");
-  EXPECT_EQ(pragma_text(file(), "PRAGMA user_version"), "1");
+  EXPECT_EQ(pragma_text(file(), "PRAGMA user_version"), "2");
 }
 
 TEST_F(StoreTest, AGradeIsRecordedWithItsFields) {
@@ -205,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kTime},
         LatestCase{"AnotherQuestion", {{8, kHash, kThird}}, Seen::kNever},
         LatestCase{"AnotherBank", {{7, kHash, kThird, 3, kTime, kOtherBank}}, Seen::kNever}),
-    [](const testing::TestParamInfo<LatestCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<LatestCase>& test) { return test.param.name; });
 
 TEST_F(StoreTest, MemoryStateFollowsEachGradeAndKeepsItsFirstDay) {
   HistoryStore store = open_store();
@@ -362,16 +362,16 @@ INSTANTIATE_TEST_SUITE_P(
         UnopenableCase{"NewerVersion",
                        [](const fs::path& f) {
                          make_parent(f);
-                         make_database(f, "CREATE TABLE future(x); PRAGMA user_version = 2;");
+                         make_database(f, "CREATE TABLE future(x); PRAGMA user_version = 3;");
                        },
-                       "written by a newer vekstudy (history version 2", false, true},
+                       "written by a newer vekstudy (history version 3", false, true},
         UnopenableCase{"DatabaseOfSomethingElse",
                        [](const fs::path& f) {
                          make_parent(f);
                          make_database(f, "CREATE TABLE notes(text TEXT);");
                        },
                        "not a vekstudy history", false, true}),
-    [](const testing::TestParamInfo<UnopenableCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<UnopenableCase>& test) { return test.param.name; });
 
 // Opened for reading, a history is read as it is and never created, filled
 // in or written to: a file with no tables yet is no history, and a grade
@@ -443,10 +443,10 @@ INSTANTIATE_TEST_SUITE_P(
                                 [](const fs::path& f) {
                                   make_parent(f);
                                   make_database(f,
-                                                "CREATE TABLE future(x); PRAGMA user_version = 2;");
+                                                "CREATE TABLE future(x); PRAGMA user_version = 3;");
                                 },
                                 false, "written by a newer vekstudy"}),
-    [](const testing::TestParamInfo<ReadingCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ReadingCase>& test) { return test.param.name; });
 
 TEST_F(StoreTest, DefaultPlaceFollowsTheStateFolderAndNeedsOne) {
   {

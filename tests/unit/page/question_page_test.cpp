@@ -79,7 +79,7 @@ TEST_P(LayoutTest, ChoicesAndInstructionsStandOnTheirRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, LayoutTest, ::testing::ValuesIn(kLayouts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 using PageTest = ProgramTest;
 

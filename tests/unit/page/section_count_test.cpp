@@ -69,7 +69,7 @@ TEST_P(CountTest, CountsTheSelectedSubject) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Banks, CountTest, ::testing::ValuesIn(kCounts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 using CountBufferTest = ProgramTest;
 

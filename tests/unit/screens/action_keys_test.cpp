@@ -83,7 +83,7 @@ TEST_P(KeyAsPress, LeavesTheScreenOfThePress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyAsPress, ::testing::ValuesIn(kKeyCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Inside the information box and the help box a key only closes the box, as
 // any key does; the action it names does not follow.
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
     Boxes, KeysInABox,
     ::testing::Values(BoxCase{"InformationBox", click(kAuthorInfo)},
                       BoxCase{"HelpBox", [](vk::HeadlessBackend& in) { in.key(vk::key::kF1); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // In the editor the letters and digits type into its fields.
 TEST_F(ActionKeyTest, EditorFieldsStillTakeTheKeys) {

@@ -65,7 +65,7 @@ TEST_P(CursorInABox, StandsOnItsFirstTextThenGoesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, CursorInABox, ::testing::ValuesIn(kBoxes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vktest

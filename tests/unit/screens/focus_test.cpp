@@ -102,7 +102,7 @@ TEST_P(EscTest, EscFromAnyObjectPressesQuit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryObject, EscTest, ::testing::Range(0, kStopCount),
-                         [](const auto& info) { return "focus" + std::to_string(info.param); });
+                         [](const auto& test) { return "focus" + std::to_string(test.param); });
 
 }  // namespace
 }  // namespace vktest

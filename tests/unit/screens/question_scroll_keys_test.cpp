@@ -78,7 +78,9 @@ class ScrollFromControl : public ProgramTest,
                           public ::testing::WithParamInterface<std::tuple<KeyCase, int>> {};
 
 TEST_P(ScrollFromControl, ScrollsTheQuestionAndLeavesTheFocus) {
-  const auto& [c, focused] = GetParam();
+  // Not a structured binding: the lambdas below capture these, which Clang 14 refuses.
+  const KeyCase& c = std::get<0>(GetParam());
+  const int focused = std::get<1>(GetParam());
   bank(kLongQuestion);
   start();
   for (int i = 0; i < focused; ++i) input().key(vckey.nextfld);
@@ -111,9 +113,9 @@ TEST_P(ScrollFromControl, ScrollsTheQuestionAndLeavesTheFocus) {
 INSTANTIATE_TEST_SUITE_P(KeysByControl, ScrollFromControl,
                          ::testing::Combine(::testing::ValuesIn(kKeys),
                                             ::testing::Range(0, kControls)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "_focus" +
-                                  std::to_string(std::get<1>(info.param));
+                         [](const auto& test) {
+                           return std::string(std::get<0>(test.param).name) + "_focus" +
+                                  std::to_string(std::get<1>(test.param));
                          });
 
 class QuestionScrollTest : public ProgramTest {};
@@ -153,7 +155,8 @@ class ScrollKeyInAWait : public ProgramTest,
                          public ::testing::WithParamInterface<std::tuple<OpenWait, int>> {};
 
 TEST_P(ScrollKeyInAWait, NeverReachesTheQuestionWindow) {
-  const auto& [w, key] = GetParam();
+  const OpenWait& w = std::get<0>(GetParam());
+  const int key = std::get<1>(GetParam());
   bank(kLongQuestion);
   start();
   for (int k : w.keys) input().key(k);
@@ -169,9 +172,9 @@ TEST_P(ScrollKeyInAWait, NeverReachesTheQuestionWindow) {
 INSTANTIATE_TEST_SUITE_P(WaitsByKey, ScrollKeyInAWait,
                          ::testing::Combine(::testing::ValuesIn(kWaits),
                                             ::testing::Values(vk::key::kPgDn, kRowDownKey)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) == kRowDownKey ? "_CtrlN" : "_PgDn");
+                         [](const auto& test) {
+                           return std::string(std::get<0>(test.param).name) +
+                                  (std::get<1>(test.param) == kRowDownKey ? "_CtrlN" : "_PgDn");
                          });
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_P(ScrollKey, MovesThePageAsTheScrollBarDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ScrollKey, ::testing::ValuesIn(kScrollCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The keys really move the page: every one of them from where it can.
 TEST_F(QuestionWindowTest, EachScrollKeyChangesThePage) {
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, BackKey,
                          ::testing::Values(BackCase{"Tab", vk::key::kTab},
                                            BackCase{"ShiftTab", vk::key::kShiftTab},
                                            BackCase{"Esc", vk::key::kEsc}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // No key in the question window ends the run or acts on the control window:
 // Esc goes back instead of quitting, the letters that press controls and the

@@ -71,7 +71,7 @@ TEST_P(StatsOptionTest, StatusAndOutput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, StatsOptionTest, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Piped, the report is plain ASCII; the history is the one at
 // XDG_STATE_HOME, for the bank by its full path.

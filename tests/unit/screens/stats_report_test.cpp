@@ -238,7 +238,7 @@ TEST_F(ProgressReportTest, JsonOfTheFixtureHistory) {
       "    \"to_review\": 2,\n    \"unseen\": 3,\n"
       "    \"last_studied\": \"2024-05-19T21:15:00+02:00\",\n"
       "    \"due_today\": 2,\n    \"due_within_7_days\": 3,\n    \"never_graded\": 3,\n"
-      "    \"mean_retrievability_percent\": 91.7\n  }\n}\n";
+      "    \"mean_retrievability_percent\": 91.7\n  },\n  \"exams\": []\n}\n";
   EXPECT_EQ(outcome.out, expected);
 }
 

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "  Question   1  Choice 4 selected  I'm afraid number 4 is the wrong choice.",
                   "  4|  0|  0",
                   true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StudyTest, ScoreIsTruncatedPercentageAndResetClearsIt) {
   Start({One(3)});

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Closer{"PressInsideBox", [](vk::HeadlessBackend& in) { in.press(8, 30); }},
                       Closer{"DoubleClick",
                              [](vk::HeadlessBackend& in) { in.double_click(20, 40); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(InfoBoxTest, ClickOnAuthorInfoClosesThenOpensAgain) {
   OpenBox();
@@ -237,7 +237,7 @@ TEST_P(HelpModeTest, HelpBoxSaysWhichModeIsOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, HelpModeTest, ::testing::ValuesIn(kModeLines),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vktest

@@ -74,7 +74,7 @@ TEST_P(ModeTitleTest, TitlesNameTheModeAndTheStatusLineDoesNot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModeTitleTest, ::testing::ValuesIn(kTitles),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vktest

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                   5,
                   5,
                   ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StudyTest, FirstThenResetScoreShowsRecordZeroAndPrevFails) {
   Start(kBank);

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"BackwardSkipsOtherSubjects", false, 300, 1, 5, "Question   5 found!     ",
                    true},
         SearchCase{"BackwardSubjectWithoutQuestions", false, 306, 4, 1, kNotFound, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StudyTest, FoundNumberIsYellowOnBlueBesideTheText) {
   Start(kBank);

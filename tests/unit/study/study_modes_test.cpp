@@ -166,7 +166,7 @@ TEST_P(ReviewTest, VisitsTheMissedQuestionsThenWalksBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Histories, ReviewTest, ::testing::ValuesIn(kReviewCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StudyModesTest, ReviewDropsAQuestionAnsweredRightInTheRun) {
   StartWith({{.number = 3, .right = false}, {.number = 6, .right = false}}, {.review = true});
@@ -197,7 +197,7 @@ TEST_P(ReadOnlyHistoryTest, ReviewStillVisitsTheMissedOnes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, ReadOnlyHistoryTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Recording" : "NoHistory"; });
+                         [](const auto& test) { return test.param ? "Recording" : "NoHistory"; });
 
 // --no-history reads: an empty file where the history goes stays empty.
 TEST_F(StudyModesTest, NoHistoryLeavesAnEmptyFileAsItIs) {
@@ -305,7 +305,7 @@ TEST_P(DueTest, VisitsTheDueListInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Histories, DueTest, ::testing::ValuesIn(kDueCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StudyModesTest, SectionCountStaysTheSubjectsWhole) {
   StartWith({{.number = 3, .right = false}}, {.review = true});

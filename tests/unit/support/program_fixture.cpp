@@ -3,6 +3,7 @@
 #include "bank/globals.h"
 #include "screens/control_window.h"
 #include "screens/program.h"
+#include "study/exam_session.h"
 #include "study/history_recording.h"
 #include "support/headless_fixture.h"
 #include "toolkit/vc.h"
@@ -22,6 +23,7 @@ void ProgramTest::TearDown() {
   }
   if (started_) vcEnd();
   started_ = false;
+  exam_session() = ExamSession{};
   start_study_history({});  // closes the store before the folder goes
   state_env_.reset();
 }

@@ -31,6 +31,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   "a\\xC2\\x9B2J"},
                     PrintableCase{"NotUtf8", "a\xff\xe2\x82", "a\\xFF\\xE2\\x82"},
                     PrintableCase{"Overlong", "\xc0\xaf", "\\xC0\\xAF"}),
-    [](const testing::TestParamInfo<PrintableCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PrintableCase>& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"OtherKeysIgnored", 5, "9", kReplaceFirst, {'a', 0x14B}, "5", 5},
         // A number wider than the field shows its first digits and is kept.
         TypingCase{"WiderValueKept", 1000, "999", kReplaceFirst, {}, "100", 1000}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(EntryFieldTest, ColoursFollowTheFocusAndTheCursorSitsOnTheLastCell) {
   int16_t a = 1, b = 2;

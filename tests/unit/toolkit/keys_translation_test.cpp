@@ -165,6 +165,6 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"UnknownThenKey", "\033[99~a", {'a'}, std::nullopt},
         SequenceCase{"OverlongDropped", "\033[11111111111111111111~b", {'b'}, std::nullopt},
         SequenceCase{"LoneEscStillEsc", "\033", {0x1B}, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -72,7 +72,7 @@ TEST_P(PressedBy, ShowsTheNoticeBeforeTheWorkAndTheRestOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Table, PressedBy,
                          ::testing::Values(PressCase{"Key", false}, PressCase{"Mouse", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ScreenUpdateTest, OutsideTheLoopDrawingShowsAtOnce) {
   const int before = input().present_count();

@@ -120,6 +120,6 @@ INSTANTIATE_TEST_SUITE_P(
         // 0xFF is a blank too; the first column has no neighbour.
         DrawnCase{"FFIsBlankFirstColumnKept", " x\xff", "bab", "baa"},
         DrawnCase{"TextIsNeverChanged", "abc", "bcb", "bcb"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

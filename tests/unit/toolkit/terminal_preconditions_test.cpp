@@ -50,8 +50,8 @@ TEST_P(TerminalRefusal, NamesWhatIsMissing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Surroundings, TerminalRefusal, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                           std::string n = info.param.name;
+                         [](const auto& test) {
+                           std::string n = test.param.name;
                            std::erase(n, ' ');
                            return n;
                          });

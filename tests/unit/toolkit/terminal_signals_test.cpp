@@ -81,6 +81,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, StuckProgram,
                                            StuckCase{"SigintTwice", {SIGINT, SIGINT}, SIGINT},
                                            StuckCase{
                                                "SighupThenSigterm", {SIGHUP, SIGTERM}, SIGHUP}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -43,6 +43,6 @@ TEST_P(Wheel, ReportBecomesEvent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reports, Wheel, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -84,7 +84,7 @@ const LoadCase kLoadCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoadCommit, ::testing::ValuesIn(kLoadCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TextBufferWrap, BreaksAfterTheLastBlankThatFits) {
   TextBuffer b(10, 2, kCapacity);

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeysCase{"AltCEmpties", {'Q', 0x12E, 'Z'}, "Z"},
                       KeysCase{"AltRReloadsTheField", {'Q', 0x153, 0x113}, "abc def"},
                       KeysCase{"TabIsLeftToTheForm", {0x09, 'Q'}, "abc def"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // Rows "one two ", "three four ", "five": End once stops on the first row's
 // blank, a second End in a row goes to the end of the paragraph.

@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 12, 39);
                             in.press(12, 39).release(13, 39).key(0x0D);
                           }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(UrgentTest, AQuitWhileOpenClosesItAndReachesTheEventLoop) {
   vcPostMsg(VCM_QUIT, w, 0, 0, 0);

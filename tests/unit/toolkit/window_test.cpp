@@ -210,9 +210,9 @@ TEST_P(SchemeDrawingTest, WindowsAndObjectsShowTheSchemesAttributes) {
 
 INSTANTIATE_TEST_SUITE_P(Schemes, SchemeDrawingTest,
                          testing::Combine(testing::ValuesIn(kSchemeDrawings), testing::Bool()),
-                         [](const auto& info) {
-                           return "Scheme" + std::to_string(std::get<0>(info.param).id) +
-                                  (std::get<1>(info.param) ? "Monochrome" : "Colour");
+                         [](const auto& test) {
+                           return "Scheme" + std::to_string(std::get<0>(test.param).id) +
+                                  (std::get<1>(test.param) ? "Monochrome" : "Colour");
                          });
 
 TEST(SchemeTable, UnknownIdsGiveNoSchemeOrBorder) {

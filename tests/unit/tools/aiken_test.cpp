@@ -14,8 +14,8 @@ namespace {
 using vktest::describe;
 using vktest::Expect;
 
-vekbank::ReadResult aiken(const std::string& document, bool skip = false) {
-  return vekbank::read_aiken(document, "q.txt", {.skip_unsupported = skip});
+vekbank::ReadResult aiken(const std::string& document, bool skip = false, bool html = false) {
+  return vekbank::read_aiken(document, "q.txt", {.skip_unsupported = skip, .html = html});
 }
 
 std::string aiken_error(const std::string& document) {
@@ -38,6 +38,12 @@ const vktest::AcceptedFile kAccepted[] = {
     {"GlyphsAndMarksOfOtherFormats",
      "\xEF\xBB\xBF{=x} \xCE\xA9? // no comment\nA. \xC2\xBD\nB. ~b\nC. #c\nD. A. d\nANSWER: A",
      Expect("{=x} \xEA? // no comment", {"\xAB", "~b", "#c", "A. d"}, 1)},
+    {"LowerCaseLettersAndLoneCarriageReturns", "Which?\ra. a\rb) b\rc. c\rd. d\rAnswer: c\r",
+     Expect("Which?", {"a", "b", "c", "d"}, 3)},
+    {"TypographicQuotesFolded",
+     "It\xE2\x80\x99s \xE2\x80\x9Cx\xE2\x80\x9D?\nA. a\xE2\x80\x94"
+     "b\nB. b\nC. c\nD. d\nANSWER: A\n",
+     Expect("It's \"x\"?", {"a-b", "b", "c", "d"}, 1)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, AikenAccepts, testing::ValuesIn(kAccepted), vktest::case_name);
@@ -79,11 +85,14 @@ const vktest::RefusedFile kRefused[] = {
      "q.txt:3: a choice or an answer with no question "
      "line before it"},
     {"ThreeChoices", "Q\nA. a\nB. b\nC. c\nANSWER: A\n",
-     "q.txt:1: 3 choices; a question needs exactly four"},
+     "q.txt:1: 3 choices; a question needs exactly four (--skip-unsupported skips such a "
+     "question)"},
     {"FiveChoices", "\nQ\nA. a\nB. b\nC. c\nD. d\nE. e\nANSWER: E\n",
-     "q.txt:2: 5 choices; a question needs exactly four"},
+     "q.txt:2: 5 choices; a question needs exactly four (--skip-unsupported skips such a "
+     "question)"},
     {"CharacterOutsideCodePage437", "Q\nA. a\nB. \xE2\x98\x83\nC. c\nD. d\nANSWER: A\n",
-     "q.txt:3: choice2: character U+2603 has no code page 437 form"},
+     "q.txt:3: choice2: character U+2603 has no code page 437 form ('\xE2\x98\x83'); the "
+     "bank's texts are code page 437: write it another way"},
     {"TextTooLong", std::string(500, 'q') + "\nA. a\nB. b\nC. c\nD. d\nANSWER: A\n",
      "q.txt:1: question: 500 characters, more than 499"},
 };

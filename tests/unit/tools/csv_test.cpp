@@ -17,8 +17,8 @@ using vktest::Expect;
 const std::string kHeader =
     "number,subject,answer,question,choice1,choice2,choice3,choice4,explanation\n";
 
-vekbank::ReadResult csv(const std::string& document) {
-  return vekbank::read_csv(document, "q.csv", {});
+vekbank::ReadResult csv(const std::string& document, vekbank::ReadOptions options = {}) {
+  return vekbank::read_csv(document, "q.csv", options);
 }
 
 std::string csv_error(const std::string& document) {
@@ -35,9 +35,22 @@ TEST_P(CsvAccepts, GivesEveryFieldExactly) {
 const vktest::AcceptedFile kAccepted[] = {
     {"PlainFields", kHeader + "12,3,2,What?,a,b,c,d,Because.\n",
      Expect("What?", {"a", "b", "c", "d"}, 2, "Because.").line(2).number(12).subject(3)},
-    {"QuotedFieldsKeepCommasQuotesBlanksAndLineBreaks",
-     kHeader + "1,,4,\"Say \"\"hi\"\", then\r\nwait\",\" a \",\"\",c,d,\"\n\"\r\n",
-     Expect("Say \"hi\", then\nwait", {" a ", "", "c", "d"}, 4, "\n").line(2).number(1)},
+    {"QuotedFieldsKeepCommasQuotesAndBlanksAndLineBreaksAreBlanks",
+     kHeader + "1,,4,\"Say \"\"hi\"\", then \r\n wait\",\" a \",\"\",c,d,\"\n\"\r\n",
+     Expect("Say \"hi\", then wait", {" a ", "", "c", "d"}, 4, "").line(2).number(1)},
+    {"SemicolonsQuotesByteOrderMarkAndCrLfAsASpreadsheetSavesThem",
+     "\xEF\xBB\xBFnumber;subject;answer;question;choice1;choice2;choice3;choice4;explanation\r\n"
+     "3;TYPE I;2;\"Which one; if any?\";\"a, b\";b;c;d;\"Cell with\nits own break\"\r\n",
+     Expect("Which one; if any?", {"a, b", "b", "c", "d"}, 2, "Cell with its own break")
+         .line(2)
+         .number(3)
+         .subject(2)},
+    {"TabsWithoutExplanationOrNumber",
+     "question\tchoice1\tchoice2\tchoice3\tchoice4\tanswer\tsubject\n"
+     "What?\ta\t\"b\tb\"\tc\td\tD\t4\n",
+     Expect("What?", {"a", "b b", "c", "d"}, 4).line(2).subject(4)},
+    {"OnlyTheRequiredColumns", "Question,Choice1,Choice2,Choice3,Choice4,Answer\rQ,a,b,c,d,1\r",
+     Expect("Q", {"a", "b", "c", "d"}, 1).line(2)},
     {"EmptyNumberSubjectNameAnswerLetter", kHeader + ", Type iii questions ,b,Q,a,b,c,d,\n",
      Expect("Q", {"a", "b", "c", "d"}, 2).line(2).subject(4)},
     {"ColumnsInAnyOrderAndCase",
@@ -69,18 +82,15 @@ const vktest::RefusedFile kRefused[] = {
     {"UnclosedQuote", kHeader + "1,1,1,Q,a,b,c,d,\"e\n\nf\n",
      "q.csv:2: a quoted field with no "
      "closing quote"},
-    {"MissingColumn", "number,subject,answer,question,choice1,choice2,choice3,choice4\n",
-     "q.csv:1: no column 'explanation'"},
+    {"MissingColumn", "number,subject,answer,question,choice1,choice2,choice3,explanation\n",
+     "q.csv:1: no column 'choice4' (needed: question, choice1 to choice4, answer; may be left "
+     "out: number, subject, explanation)"},
     {"UnknownColumn",
      "number,subject,answer,question,choice1,choice2,choice3,choice4,"
      "explanation,colour\n",
      "q.csv:1: unknown column 'colour'"},
-    {"SeparatedBySemicolons",
-     "number;subject;answer;question;choice1;choice2;choice3;choice4;explanation\n1;1;3;Q;a;b;c;d;"
-     "e\n",
-     "q.csv:1: the columns are separated by ';'; vekbank reads CSV separated by commas"},
-    {"SeparatedByTabs", "number\tsubject\tanswer\tquestion\n",
-     "q.csv:1: the columns are separated by tabs; vekbank reads CSV separated by commas"},
+    {"AllEmptyRowWithTheWrongFieldCount", kHeader + "1,1,1,Q,a,b,c,d,e\n,,,\n",
+     "q.csv:3: 4 fields; the header has 9"},
     {"ColumnTwice", "number,number,answer\n", "q.csv:1: column 'number' twice"},
     {"NoHeader", "", "q.csv:1: no header row"},
     {"RowMissingAField", kHeader + "1,1,1,Q,a,b,c,d\n", "q.csv:2: 8 fields; the header has 9"},
@@ -90,7 +100,8 @@ const vktest::RefusedFile kRefused[] = {
     {"AnswerOutOfRange", kHeader + "1,1,5,Q,a,b,c,d,e\n",
      "q.csv:2: answer '5' is not one of 1 to 4"},
     {"SubjectUnknown", kHeader + "1,Physics,1,Q,a,b,c,d,e\n",
-     "q.csv:2: subject 'Physics' is neither 1 to 4 nor a subject's name"},
+     "q.csv:2: subject 'Physics' is neither 1 to 4 nor a subject's name (CORE, TYPE I, TYPE II, "
+     "TYPE III)"},
     {"NumberNotWhole", kHeader + "1.5,1,1,Q,a,b,c,d,e\n",
      "q.csv:2: number '1.5' is not a whole number"},
     {"NumberNegative", kHeader + "-1,1,1,Q,a,b,c,d,e\n",
@@ -98,8 +109,8 @@ const vktest::RefusedFile kRefused[] = {
     {"CharacterOutsideCodePage437OnTheLineItStandsOn",
      kHeader + "1,1,1,\"line one\nline \xE2\x98\x83\",a,b,c,d,e\n",
      "q.csv:3: question: character U+2603 has no code page 437 form"},
-    {"LoneCarriageReturn", kHeader + "1,1,1,\"a\rb\",a,b,c,d,e\n",
-     "q.csv:2: question: character U+000D has no code page 437 form"},
+    {"ControlCharacter", kHeader + "1,1,1,\"a\x01\",a,b,c,d,e\n",
+     "q.csv:2: question: character U+0001 has no code page 437 form (a control character)"},
     {"TextTooLong", kHeader + "1,1,1,Q,a,b,c," + std::string(500, 'd') + ",e\n",
      "q.csv:2: choice4: 500 characters, more than 499"},
 };
@@ -115,7 +126,8 @@ TEST(CsvWrite, QuotesEveryTextAndEndsRowsWithCrLf) {
   EXPECT_EQ(written.document,
             "number,subject,answer,question,choice1,choice2,choice3,choice4,explanation\r\n"
             "4,2,3,\"Say \"\"hi\"\",\nthen\",\" a \",\"Second\",\"Third\",\"Fourth\",\"\"\r\n");
-  EXPECT_TRUE(written.warnings.empty());
+  EXPECT_EQ(written.warnings, std::vector<std::string>{"record 4 question holds a line feed, which "
+                                                       "an import makes a blank"});
 }
 
 TEST(CsvWrite, SampleBankComesBackByteForByte) {
@@ -127,12 +139,14 @@ TEST(CsvWrite, SampleBankComesBackByteForByte) {
 
 TEST(CsvWrite, AwkwardTextsComeBackByteForByte) {
   std::string every_byte;
-  for (int b = 1; b < 256; ++b) every_byte += static_cast<char>(b);
+  // All but the line feed, which an import makes a blank.
+  for (int b = 1; b < 256; ++b)
+    if (b != '\n') every_byte += static_cast<char>(b);
   vktest::FixtureQuestion a{.number = 0, .subject = 1, .answer = 4};
   a.text = every_byte.substr(0, 200);
   a.explanation = every_byte.substr(200);
   a.choice1 = "  leading blanks";
-  a.choice2 = "two trailing line feeds\n\n";
+  a.choice2 = "two trailing blanks  ";
   a.choice3 = "\"quoted\",";
   a.choice4 = "";
   vktest::FixtureQuestion b{.number = 306, .subject = 0, .answer = 2};

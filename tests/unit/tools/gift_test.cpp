@@ -38,7 +38,7 @@ const vktest::AcceptedFile kAccepted[] = {
     {"AnswersOnePerLineWithGeneralFeedback",
      "$CATEGORY: $course$/top/ TYPE II QUESTIONS\n\n"
      "::3::Which?{\n  ~a\n  =b b\n  ~c\n  ~d\n  ####Because\n it is.\n}\n",
-     Expect("Which?", {"a", "b b", "c", "d"}, 2, "Because\n it is.").line(3).number(3).subject(3)},
+     Expect("Which?", {"a", "b b", "c", "d"}, 2, "Because it is.").line(3).number(3).subject(3)},
     {"MissingWordKeepsTheTextAfterTheBlock",
      "Grant is {~buried =entombed ~living ~seen} in the tomb.",
      Expect("Grant is _____ in the tomb.", {"buried", "entombed", "living", "seen"}, 2)},
@@ -61,8 +61,28 @@ const vktest::AcceptedFile kAccepted[] = {
      Expect("Q", {"a", "b", "c", "d"}, 3).line(5)},
     {"PerAnswerFeedbackDropped", "Q {=a#right ~b#no, not b ~c ~d}",
      Expect("Q", {"a", "b", "c", "d"}, 1)},
-    {"RawLineBreaksInTheQuestionKept", "First line\r\nsecond {\r\n=a\r\n~b\r\n~c\r\n~d\r\n}\r\n",
-     Expect("First line\nsecond", {"a", "b", "c", "d"}, 1)},
+    {"RawLineBreaksInTheQuestionAreBlanks",
+     "First line \r\n  second {\r\n=a\r\n~b\r\n~c\r\n~d\r\n}\r\n",
+     Expect("First line second", {"a", "b", "c", "d"}, 1)},
+    {"LoneCarriageReturnsEndLines", "$CATEGORY: CORE\r\r::1:: Q {\r=a\r~b\r~c\r~d\r}\r",
+     Expect("Q", {"a", "b", "c", "d"}, 1).line(3).number(1).subject(1)},
+    {"UnknownEscapesKeptAsText", "::1::\nQ \\x \\\xC3\xA9 {=a\\\n~b ~c ~d}",
+     Expect("Q \\x \\\x82", {"a\\", "b", "c", "d"}, 1).line(1).number(1)},
+    {"BackslashBeforeABlankAtTheEndKeptAsText", "Q {=and\\ \n~b ~c ~d}",
+     Expect("Q", {"and\\", "b", "c", "d"}, 1)},
+    {"HtmlFromALearningPlatform",
+     "::1::[html]<p>Which gas&nbsp;is <b>most</b> of the air?</p><p>Pick one:<br>"
+     "<img src\\=\"air.png\"></p><ul><li>dry</li><li>at sea level</li></ul> {\n"
+     "=[html]N<sub>2</sub> &amp; more\n~[html]O&\\#8217;s\n~[html]<i>CO</i><sub>2</sub>\n"
+     "~[html]&lt;Ar&gt; &eacute;\n####[html]<p>About &#x37;8 %.</p>\n}",
+     Expect("Which gas is most of the air? Pick one: dry at sea level",
+            {"N2 & more", "O's", "CO2", "<Ar> \x82"}, 1, "About 78 %.")
+         .number(1)},
+    {"MarkdownMadePlain", "[markdown]**Bold** and _em_ `code` [link](http://x) {=a ~b ~c ~d}",
+     Expect("Bold and em code link", {"a", "b", "c", "d"}, 1)},
+    {"TypographicQuotesAndDashesFolded",
+     "\xE2\x80\x9CQuoted\xE2\x80\x9D \xE2\x80\x93 it\xE2\x80\x99s\xE2\x80\xA6 {=a ~b ~c ~d}",
+     Expect("\"Quoted\" - it's...", {"a", "b", "c", "d"}, 1)},
     {"ByteOrderMarkAndEmptyTexts", "\xEF\xBB\xBF::0:: {= ~ ~x ~}",
      Expect("", {"", "", "x", ""}, 1).number(0)},
     {"LongestText", "::2::" + std::string(499, 'q') + "{=a ~b ~c ~d}",
@@ -99,6 +119,63 @@ TEST(GiftRead, PerAnswerFeedbackIsToldOnce) {
       << result.warnings[0];
 }
 
+// What a file loses or has repaired is said once for the file, with the line
+// it is first seen on; media once for each question that drops any.
+TEST(GiftRead, RepairsAreToldOncePerFileAndMediaOncePerQuestion) {
+  const auto result = gift(
+      "::Gas in air:: Which\ngas? {=a ~b\\q ~c ~d}\n\n"
+      "::Second:: Two\nlines \xE2\x80\x9Cquoted\xE2\x80\x9D {=a ~b\\q ~c\xE2\x80\x93"
+      "d ~d}\n\n"
+      "::7::[html]<img src\\=\"a.png\"> A<video></video> {=a ~b ~c ~d}\n\n"
+      "[html]B<br><img src\\=\"b.png\"> {=a ~[html]<img> ~c ~d}\n\n" +
+      std::string(499, 'z') + " {=a ~b ~c ~d}\n");
+  ASSERT_EQ(result.questions.size(), 5u);
+  EXPECT_EQ(result.questions[1].question, "Two lines \"quoted\"");
+  EXPECT_EQ(result.questions[1].choice3, "c-d");
+  EXPECT_EQ(result.questions[2].number, 7);
+  EXPECT_EQ(result.questions[3].question, "B");
+  EXPECT_EQ(result.questions[4].question.size(), 499u);
+  EXPECT_EQ(
+      result.warnings,
+      (std::vector<std::string>{
+          "q.gift:1: titles are not kept: the bank has no place for them (a title that is a "
+          "number, ::12::, is the record number) (said once for the file)",
+          "q.gift:2: a line break inside a text becomes one blank: the study page has no line "
+          "breaks (GIFT's \\n still writes one) (said once for the file)",
+          "q.gift:2: '\\q' is no GIFT escape; the backslash is kept as text (the escapes: \\~ "
+          "\\= \\# \\{ \\} \\: \\\\ \\n) (said once for the file)",
+          "q.gift:5: typographic quotes, dashes and other characters without a code page 437 "
+          "form are written in their plain forms ('\xE2\x80\x9C' as '\"') (said once for the "
+          "file)",
+          "q.gift:7: an image or other media is dropped: the bank holds text only",
+          "q.gift:9: an image or other media is dropped: the bank holds text only",
+          "q.gift:11: question: 499 characters, more than the editor's 498; kept, but the editor "
+          "cuts it when the question is saved there"}));
+}
+
+// Every fault of the file in one run, in line order, and no question from it.
+TEST(GiftRead, EveryFaultOfTheFileAtOnce) {
+  std::string document = "$CATEGORY: Physics\n\n";
+  for (int i = 0; i < 25; ++i) document += "Q" + std::to_string(i) + " {=a ~b ~c}\n\n";
+  document += "Snow \xE2\x98\x83 {=a ~b ~c ~d}\n";
+  try {
+    gift(document);
+    FAIL() << "accepted";
+  } catch (const vekbank::FileFaults& faults) {
+    ASSERT_EQ(faults.lines().size(), 20u);
+    EXPECT_EQ(faults.lines()[0],
+              "q.gift:3: 3 answers; a question needs exactly four (--skip-unsupported skips "
+              "such a question)");
+    EXPECT_EQ(faults.lines()[19].substr(0, 10), "q.gift:41:");
+    EXPECT_EQ(faults.more(), 6u);
+  }
+  // Skipped, the file gives the one question, whose category is named when it
+  // has no subject.
+  const auto skipped = gift(document.substr(0, 20) + "Q {=a ~b ~c ~d}\n");
+  ASSERT_EQ(skipped.questions.size(), 1u);
+  EXPECT_EQ(skipped.questions[0].category, "Physics");
+}
+
 // --- refused -------------------------------------------------------------------
 
 class GiftRefuses : public testing::TestWithParam<vktest::RefusedFile> {};
@@ -115,13 +192,6 @@ const vktest::RefusedFile kRefused[] = {
     {"NoRightAnswer", "Q {~a ~b ~c ~d}", "q.gift:1: no right answer (=)"},
     {"ThreeChoices", "Q\n{=a ~b ~c}", "q.gift:2: 3 answers; a question needs exactly four"},
     {"FiveChoices", "Q {=a ~b ~c ~d ~e}", "q.gift:1: 5 answers; a question needs exactly four"},
-    {"UnknownEscape", "::1::\nQ \\x {=a ~b ~c ~d}", "q.gift:2: question: unknown escape '\\x'"},
-    {"EscapeOfANonAsciiCharacter", "Q {=a ~\\\xC3\xA9 ~c ~d}",
-     "q.gift:1: choice2: unknown escape '\\\xC3\xA9'"},
-    {"BackslashAtTheEndOfALine", "Q {=a\\\n~b ~c ~d}", "q.gift:1: choice1: '\\' at the end"},
-    {"HtmlQuestion", "::1::[html]<b>Q</b> {=a ~b ~c ~d}",
-     "q.gift:1: [html] text is not supported; the bank holds plain text"},
-    {"MarkdownAnswer", "Q {\n=a\n~[markdown]*b*\n~c\n~d}", "q.gift:3: [markdown] text"},
     {"CharacterOutsideCodePage437", "Q {\n=a\n~\xE2\x98\x83\n~c ~d}",
      "q.gift:3: choice2: character U+2603 has no code page 437 form"},
     {"InvalidUtf8", "Q\n\xC3 {=a ~b ~c ~d}", "q.gift:2: question: invalid UTF-8"},
@@ -154,15 +224,15 @@ TEST(GiftRead, SkipsUnsupportedQuestionsWithOneWarningEach) {
   const auto result =
       gift("A {=a ~b ~c ~d}\n\nB {T}\n\nC {=a ~b ~c}\n\n[html]D {=a ~b ~c ~d}\n\nE {~a =b ~c ~d}\n",
            true);
-  ASSERT_EQ(result.questions.size(), 2u);
+  ASSERT_EQ(result.questions.size(), 3u);
   EXPECT_EQ(result.questions[0].question, "A");
-  EXPECT_EQ(result.questions[1].question, "E");
-  EXPECT_EQ(result.skipped, 3);
+  EXPECT_EQ(result.questions[1].question, "D");
+  EXPECT_EQ(result.questions[2].question, "E");
+  EXPECT_EQ(result.skipped, 2);
   EXPECT_EQ(result.warnings,
-            (std::vector<std::string>{
-                "q.gift:3: skipped: true/false questions are not supported",
-                "q.gift:5: skipped: 3 answers; a question needs exactly four",
-                "q.gift:7: skipped: [html] text is not supported; the bank holds plain text"}));
+            (std::vector<std::string>{"q.gift:3: skipped: true/false questions are not supported",
+                                      "q.gift:5: skipped: 3 answers; a question needs exactly "
+                                      "four"}));
   // Faults of the file itself are not skipped.
   EXPECT_THROW(gift("A {=a ~b ~c ~d\n\nB {=a ~b ~c ~d}", true), vekbank::Failure);
 }
@@ -240,7 +310,9 @@ TEST(GiftWrite, WarnsOfWhatItCannotCarry) {
                 "record 2: answer 0 is not one of 1 to 4; written with no right answer, which "
                 "import refuses"}));
   // What it wrote is the question without a right answer, refused on import.
-  EXPECT_EQ(gift_error(written.document), "q.gift:3: no right answer (=); a question needs one");
+  EXPECT_EQ(gift_error(written.document),
+            "q.gift:3: no right answer (=); a question needs one (--skip-unsupported skips such a "
+            "question)");
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_P(VekbankFormatRoundTrip, SampleBankExportedAndImportedIsByteIdentical) {
   const vktest::ToolRun exported = tool("export '" + kSampleBank + "' -o " + document);
   ASSERT_EQ(exported.status, 0) << exported.err;
   EXPECT_EQ(exported.err, "");
-  const vktest::ToolRun imported = tool("import " + document + " -o again");
+  const vktest::ToolRun imported = tool("import " + document + " -o again --quiet");
   ASSERT_EQ(imported.status, 0) << imported.err;
   EXPECT_EQ(imported.err, "");
   EXPECT_EQ(imported.out, "");
@@ -67,8 +67,8 @@ TEST_P(VekbankFormatRoundTrip, SampleBankExportedAndImportedIsByteIdentical) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, VekbankFormatRoundTrip, testing::Values("yaml", "gift", "csv"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param);
+                         [](const testing::TestParamInfo<const char*>& test) {
+                           return std::string(test.param);
                          });
 
 // The editor saves record 0, but GIFT and CSV numbers run 1 to 306: the export
@@ -89,8 +89,8 @@ TEST_P(VekbankRecordZeroExport, WarnsThatImportRefusesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, VekbankRecordZeroExport, testing::Values("gift", "csv"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param);
+                         [](const testing::TestParamInfo<const char*>& test) {
+                           return std::string(test.param);
                          });
 
 TEST(VekbankFormats, UnsupportedQuestionsAreRefusedOrSkippedAndCounted) {
@@ -102,7 +102,9 @@ TEST(VekbankFormats, UnsupportedQuestionsAreRefusedOrSkippedAndCounted) {
              "Second? {\n=a\n~b\n~c\n~d\n}\n");
   const vktest::ToolRun refused = tool("import quiz.gift -o vekdata");
   EXPECT_EQ(refused.status, 1);
-  EXPECT_EQ(refused.err, "vekbank: quiz.gift:10: true/false questions are not supported\n");
+  EXPECT_EQ(refused.err,
+            "vekbank: quiz.gift:10: true/false questions are not supported (--skip-unsupported "
+            "skips such a question)\n");
   EXPECT_FALSE(fs::exists("vekdata"));
 
   const vktest::ToolRun skipped = tool("import quiz.gift -o vekdata --skip-unsupported");
@@ -110,7 +112,7 @@ TEST(VekbankFormats, UnsupportedQuestionsAreRefusedOrSkippedAndCounted) {
   EXPECT_EQ(skipped.out, "");
   EXPECT_EQ(skipped.err,
             "vekbank: warning: quiz.gift:10: skipped: true/false questions are not supported\n"
-            "imported 2 questions, skipped 1\n");
+            "imported 2 questions as 1, 12, skipped 1\n");
   const Bank bank = vekbank::read_bank("vekdata");
   EXPECT_EQ(field_text(vekbank::record_at(bank, 12).Question_text), "First?");
   EXPECT_EQ(field_text(vekbank::record_at(bank, 1).Question_text), "Second?");
@@ -138,7 +140,7 @@ TEST(VekbankAdd, PlacesAtFreeNumbersAndRefusesOccupiedOnesUnlessForced) {
 
   const vktest::ToolRun added = tool("add new.aiken --to vekdata --subject 2");
   ASSERT_EQ(added.status, 0) << added.err;
-  EXPECT_EQ(added.err, "");
+  EXPECT_EQ(added.err, "added 3 questions as 2, 4-5\n");
   EXPECT_EQ(added.out, "");
   const Bank bank = vekbank::read_bank("vekdata");
   ASSERT_EQ(bank.size(), 307u * kRecordSize);

@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return true;
                    },
                    0, "", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(VekbankOutputTarget, AMissingDirectoryIsNamedAsGiven) {
   vktest::ScopedTempDir dir;
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, VekbankKeepsMode,
                                            ModeCase{"Group0640UnderUmask077", 0640, "077", 0640},
                                            ModeCase{"ReadOnly0444", 0444, "022", 0444},
                                            ModeCase{"NewBankTakesTheUmask", -1, "027", 0640}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // --- the final step --------------------------------------------------------------------
 
@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RaceCase{"WithoutForceTheirsStays", false,
                                "vekdata: exists already (use --force to replace it)", "theirs"},
                       RaceCase{"WithForceOursReplacesIt", true, "", "ours"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // --- output onto input ------------------------------------------------------------------
 
@@ -336,8 +336,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "other.yaml"},
             // Standard input read from the bank, standard output opened onto it.
             AliasCase{"StandardStreams", "- <vekdata 1<>vekdata", [] {}, "<stdin>", "<stdout>"})),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+    [](const auto& test) {
+      return std::string(std::get<0>(test.param).name) + std::get<1>(test.param).name;
     });
 
 // --- banks add may not replace -------------------------------------------------------------
@@ -393,7 +393,9 @@ TEST_P(VekbankAddReplaces, OnlyABankTheUserMayWrite) {
     EXPECT_EQ(vktest::read_file("vekdata"), old);
   }
   EXPECT_FALSE(temp_file_in(dir.path()));
-  if (fs::exists("other")) EXPECT_EQ(vktest::read_file("other"), old) << "the other name";
+  if (fs::exists("other")) {
+    EXPECT_EQ(vktest::read_file("other"), old) << "the other name";
+  }
 }
 
 const char* const kNotWritable =
@@ -424,8 +426,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "the old bank (--force replaces this name only)\n",
                     false},
         ReplaceCase{"HardLinkedForced", false, [] { fs::create_hard_link("vekdata", "other"); },
-                    "add one.aiken --to vekdata --subject 1 --force", 0, "", true}),
-    [](const auto& info) { return std::string(info.param.name); });
+                    "add one.aiken --to vekdata --subject 1 --force", 0, "added 1 question as 1\n",
+                    true}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 // --- standard output that cannot be written --------------------------------------------------
 
@@ -458,7 +461,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, VekbankFullOutput,
                                            FullOutputCase{"HelpCommand", "help"},
                                            FullOutputCase{"HelpCommandOfACommand", "help add"},
                                            FullOutputCase{"HelpOptionOfACommand", "add --help"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // --- signals while writing -------------------------------------------------------------
 
@@ -522,7 +525,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, VekbankSignal,
                          ::testing::Values(SignalCase{"Interrupt", SIGINT},
                                            SignalCase{"Terminate", SIGTERM},
                                            SignalCase{"Hangup", SIGHUP}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // --- bounded input -----------------------------------------------------------------------
 
@@ -600,10 +603,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "larger than 16 MiB (16777216 bytes), the most a document may hold\n"},
         InputCase{"DocumentOfExactly16MiB",
                   [] {
+                    const std::string entry =
+                        "questions:\n- {number: 1, subject: 1, answer: 1, question: q, choice1: "
+                        "a, choice2: b, choice3: c, choice4: d, explanation: e}\n#";
                     write_text("in.yaml",
-                               "questions: []\n#" + std::string(vekbank::kDocumentLimit - 15, 'x'));
+                               entry + std::string(vekbank::kDocumentLimit - entry.size(), 'x'));
                   },
-                  {"vekbank import in.yaml -o bank"},
+                  {"vekbank import in.yaml -o bank --quiet"},
                   0,
                   ""},
         InputCase{"DocumentFromDevZero",
@@ -627,7 +633,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"vekbank import in.yaml -o bank"},
                   0,
                   ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(VekbankBoundedInput, TheFullestBankTravelsUnchanged) {
   vktest::ScopedTempDir dir;
@@ -669,7 +675,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "doc.yaml:2: a second document ('---'); the file must hold one"},
                       DocumentCase{"MarkerBeforeTheOnlyDocument", "---\nquestions: []\n", ""},
                       DocumentCase{"EndMarkerAfterTheOnlyDocument", "questions: []\n...\n", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // --- control bytes in messages ---------------------------------------------------------------
 
@@ -703,7 +709,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"TruncatedSequence", "ab\xe2\x96", "ab\\xE2\\x96"},
                       EscapeCase{"PrintableUtf8Kept", "caf\xc3\xa9 \xe2\x96\x91 \\x",
                                  "caf\xc3\xa9 \xe2\x96\x91 \\x"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 struct StderrCase {
   const char* name;
@@ -748,7 +754,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1, "a\\x00b'"},
         StderrCase{"CsiInAnOption", "vekbank stats x \"$(printf '%s\\033[2J' --)\"", 2,
                    "vekbank: The following argument was not expected: --\\x1B[2J\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // A bank named to drive the terminal, checked: its name on standard output is
 // escaped as in every message.

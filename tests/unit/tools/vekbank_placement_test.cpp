@@ -121,6 +121,18 @@ std::vector<PlacementCase> placement_cases() {
        {},
        {},
        "src:6: the question has no subject (give one with --subject)"},
+      {"a category that names no subject",
+       {},
+       {[] {
+         SourceQuestion q = question(5, std::nullopt, std::nullopt);
+         q.category = "Physics";
+         return q;
+       }()},
+       {},
+       {},
+       "src:5: the question has no subject: its category 'Physics' is none of CORE, TYPE I, "
+       "TYPE II, TYPE III (with or without QUESTIONS, in any case); rename the category or give "
+       "--subject"},
       {"no subject in the file, but given",
        {},
        {question(6, std::nullopt, std::nullopt)},
@@ -186,9 +198,9 @@ TEST_P(VekbankPlacement, PlacesOrRefuses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, VekbankPlacement, testing::ValuesIn(placement_cases()),
-                         [](const testing::TestParamInfo<PlacementCase>& info) {
+                         [](const testing::TestParamInfo<PlacementCase>& test) {
                            std::string name;
-                           for (const char* p = info.param.name; *p; ++p)
+                           for (const char* p = test.param.name; *p; ++p)
                              name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                            return name;
                          });

@@ -1,0 +1,252 @@
+#include "history/exam_store.h"
+
+namespace vkhistory {
+namespace {
+
+#define BANK_ID "(SELECT id FROM banks WHERE path = ?1)"
+
+constexpr const char* kInsertBank =
+    "INSERT INTO banks(path) VALUES (?1) ON CONFLICT(path) DO NOTHING";
+constexpr const char* kAbandon =
+    "UPDATE exams SET state = 'abandoned' WHERE bank = " BANK_ID " AND state = 'unfinished'";
+constexpr const char* kInsertExam =
+    "INSERT INTO exams(bank, started_at, state, seed, questions, pass_percent, time_limit_s, "
+    "time_used_ms) VALUES (" BANK_ID ", ?2, 'unfinished', ?3, ?4, ?5, ?6, ?7)";
+constexpr const char* kInsertItem =
+    "INSERT INTO exam_questions(exam, position, subject, number, record_hash, answer, given, "
+    "flagged) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)";
+constexpr const char* kSaveItem =
+    "UPDATE exam_questions SET given = ?3, flagged = ?4 WHERE exam = ?1 AND position = ?2";
+constexpr const char* kSaveTime =
+    "UPDATE exams SET time_used_ms = ?2 WHERE id = ?1 AND state = 'unfinished'";
+constexpr const char* kFinish =
+    "UPDATE exams SET state = 'finished', ended_at = ?2, time_used_ms = ?3 "
+    "WHERE id = ?1 AND state = 'unfinished'";
+constexpr const char* kExams =
+    "SELECT id, started_at, ended_at, state, seed, questions, pass_percent, time_limit_s, "
+    "time_used_ms FROM exams WHERE bank = " BANK_ID;
+constexpr const char* kItems =
+    "SELECT subject, number, record_hash, answer, given, flagged FROM exam_questions "
+    "WHERE exam = ?1 ORDER BY position";
+constexpr const char* kHasExams =
+    "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = 'exams'";
+
+#undef BANK_ID
+
+Error failed(const HistoryStore& store, const std::string& what) {
+  return Error{store.file().string() + ": " + what + ": " + store.connection().error_text()};
+}
+
+int64_t marks_bits(const Marks& marks) {
+  int64_t bits = 0;
+  for (std::size_t i = 0; i < marks.size(); ++i)
+    if (marks[i]) bits |= int64_t{1} << i;
+  return bits;
+}
+
+Marks marks_from(int64_t bits) {
+  Marks marks{};
+  for (std::size_t i = 0; i < marks.size(); ++i) marks[i] = ((bits >> i) & 1) != 0;
+  return marks;
+}
+
+// A unit of work on the store's connection: BEGIN IMMEDIATE now, ROLLBACK
+// unless committed.
+class Work {
+ public:
+  explicit Work(const HistoryStore& store) : db_(store.connection()) {
+    began_ = db_.exec("BEGIN IMMEDIATE") == SQLITE_OK;
+  }
+  ~Work() {
+    if (began_ && !committed_ && sqlite3_get_autocommit(db_.get()) == 0) db_.exec("ROLLBACK");
+  }
+  Work(const Work&) = delete;
+  Work& operator=(const Work&) = delete;
+  bool began() const { return began_; }
+  bool commit() {
+    committed_ = db_.exec("COMMIT") == SQLITE_OK;
+    return committed_;
+  }
+
+ private:
+  const sqlite::Connection& db_;
+  bool began_ = false;
+  bool committed_ = false;
+};
+
+// Runs one statement with its parameters bound by `bind`; true when done.
+template <typename Bind>
+bool run_once(const HistoryStore& store, const char* sql, Bind bind) {
+  Result<sqlite::Statement> statement = store.connection().prepare(sql);
+  if (!statement) return false;
+  sqlite::Use use(statement.value());
+  bind(use);
+  return use.step() == SQLITE_DONE;
+}
+
+ExamState state_from(const std::string& name) {
+  if (name == "finished") return ExamState::finished;
+  if (name == "abandoned") return ExamState::abandoned;
+  return ExamState::unfinished;
+}
+
+Result<bool> has_exam_tables(const HistoryStore& store) {
+  Result<sqlite::Statement> statement = store.connection().prepare(kHasExams);
+  if (!statement) return failed(store, "cannot read the exams");
+  sqlite::Use use(statement.value());
+  if (use.step() != SQLITE_ROW) return failed(store, "cannot read the exams");
+  return use.int64_at(0) != 0;
+}
+
+Result<std::vector<ExamItem>> read_items(const HistoryStore& store, int64_t exam) {
+  Result<sqlite::Statement> statement = store.connection().prepare(kItems);
+  if (!statement) return failed(store, "cannot read the exam");
+  std::vector<ExamItem> items;
+  sqlite::Use use(statement.value());
+  use.bind(1, exam);
+  int rc;
+  while ((rc = use.step()) == SQLITE_ROW) {
+    ExamItem item;
+    item.subject = static_cast<int16_t>(use.int64_at(0));
+    item.number = static_cast<int16_t>(use.int64_at(1));
+    item.record_hash = static_cast<uint64_t>(use.int64_at(2));
+    item.answer = static_cast<int16_t>(use.int64_at(3));
+    if (sqlite3_column_type(statement.value().get(), 4) != SQLITE_NULL)
+      item.given = marks_from(use.int64_at(4));
+    item.flagged = use.int64_at(5) != 0;
+    items.push_back(item);
+  }
+  if (rc != SQLITE_DONE) return failed(store, "cannot read the exam");
+  return items;
+}
+
+// The bank's exams matching `where` (an SQL condition), newest first.
+Result<std::vector<ExamRecord>> read_exams(const HistoryStore& store, const std::string& bank,
+                                           const std::string& where, int limit) {
+  const Result<bool> tables = has_exam_tables(store);
+  if (!tables) return Error{tables.error()};
+  std::vector<ExamRecord> exams;
+  if (!tables.value()) return exams;  // a history from before the exams
+  const std::string sql =
+      std::string(kExams) + where + " ORDER BY id DESC LIMIT " + std::to_string(limit);
+  Result<sqlite::Statement> statement = store.connection().prepare(sql);
+  if (!statement) return failed(store, "cannot read the exams");
+  {
+    sqlite::Use use(statement.value());
+    use.bind(1, bank);
+    sqlite3_stmt* raw = statement.value().get();
+    int rc;
+    while ((rc = use.step()) == SQLITE_ROW) {
+      ExamRecord e;
+      e.id = use.int64_at(0);
+      e.started = use.int64_at(1);
+      if (sqlite3_column_type(raw, 2) != SQLITE_NULL) e.ended = use.int64_at(2);
+      e.state = state_from(use.text_at(3));
+      e.settings.seed = static_cast<uint64_t>(use.int64_at(4));
+      e.settings.questions = static_cast<int>(use.int64_at(5));
+      e.settings.pass_percent = static_cast<int>(use.int64_at(6));
+      if (sqlite3_column_type(raw, 7) != SQLITE_NULL) e.settings.time_limit_s = use.int64_at(7);
+      e.time_used_ms = use.int64_at(8);
+      exams.push_back(std::move(e));
+    }
+    if (rc != SQLITE_DONE) return failed(store, "cannot read the exams");
+  }
+  for (ExamRecord& e : exams) {
+    Result<std::vector<ExamItem>> items = read_items(store, e.id);
+    if (!items) return Error{items.error()};
+    e.items = std::move(items.value());
+  }
+  return exams;
+}
+
+}  // namespace
+
+Result<void> begin_exam(HistoryStore& store, const std::string& bank, ExamRecord& exam) {
+  Work work(store);
+  if (!work.began()) return failed(store, "cannot begin the exam");
+  const bool stored = run_once(store, kInsertBank, [&](sqlite::Use& u) { u.bind(1, bank); }) &&
+                      run_once(store, kAbandon, [&](sqlite::Use& u) { u.bind(1, bank); }) &&
+                      run_once(store, kInsertExam, [&](sqlite::Use& u) {
+                        u.bind(1, bank)
+                            .bind(2, exam.started)
+                            .bind(3, static_cast<int64_t>(exam.settings.seed))
+                            .bind(4, int64_t{exam.settings.questions})
+                            .bind(5, int64_t{exam.settings.pass_percent})
+                            .bind(7, exam.time_used_ms);
+                        if (exam.settings.time_limit_s) u.bind(6, *exam.settings.time_limit_s);
+                      });
+  if (!stored) return failed(store, "cannot begin the exam");
+  exam.id = sqlite3_last_insert_rowid(store.connection().get());
+  Result<sqlite::Statement> insert = store.connection().prepare(kInsertItem);
+  if (!insert) return failed(store, "cannot begin the exam");
+  for (std::size_t i = 0; i < exam.items.size(); ++i) {
+    const ExamItem& item = exam.items[i];
+    sqlite::Use use(insert.value());
+    use.bind(1, exam.id)
+        .bind(2, static_cast<int64_t>(i))
+        .bind(3, int64_t{item.subject})
+        .bind(4, int64_t{item.number})
+        .bind(5, static_cast<int64_t>(item.record_hash))
+        .bind(6, int64_t{item.answer})
+        .bind(8, int64_t{item.flagged});
+    if (item.given) use.bind(7, marks_bits(*item.given));
+    if (use.step() != SQLITE_DONE) return failed(store, "cannot begin the exam");
+  }
+  if (!work.commit()) return failed(store, "cannot begin the exam");
+  return {};
+}
+
+Result<void> save_exam_item(HistoryStore& store, int64_t exam, int position, const ExamItem& item,
+                            int64_t time_used_ms) {
+  Work work(store);
+  if (!work.began()) return failed(store, "cannot record the answer");
+  const bool stored =
+      run_once(store, kSaveItem,
+               [&](sqlite::Use& u) {
+                 u.bind(1, exam).bind(2, int64_t{position}).bind(4, int64_t{item.flagged});
+                 if (item.given) u.bind(3, marks_bits(*item.given));
+               }) &&
+      run_once(store, kSaveTime, [&](sqlite::Use& u) { u.bind(1, exam).bind(2, time_used_ms); });
+  if (!stored || !work.commit()) return failed(store, "cannot record the answer");
+  return {};
+}
+
+Result<void> save_exam_time(HistoryStore& store, int64_t exam, int64_t time_used_ms) {
+  if (!run_once(store, kSaveTime, [&](sqlite::Use& u) { u.bind(1, exam).bind(2, time_used_ms); }))
+    return failed(store, "cannot record the time");
+  return {};
+}
+
+Result<void> finish_exam(HistoryStore& store, int64_t exam, int64_t ended, int64_t time_used_ms,
+                         const std::vector<ExamGrade>& grades) {
+  Work work(store);
+  if (!work.began()) return failed(store, "cannot finish the exam");
+  if (!run_once(store, kFinish,
+                [&](sqlite::Use& u) { u.bind(1, exam).bind(2, ended).bind(3, time_used_ms); })) {
+    return failed(store, "cannot finish the exam");
+  }
+  // Already finished elsewhere: its grades were counted then.
+  if (sqlite3_changes(store.connection().get()) == 0) return {};
+  for (const ExamGrade& grade : grades) {
+    if (Result<void> recorded = store.record_attempt(grade.attempt, grade.memory); !recorded) {
+      return recorded;
+    }
+  }
+  if (!work.commit()) return failed(store, "cannot finish the exam");
+  return {};
+}
+
+Result<std::optional<ExamRecord>> latest_unfinished_exam(const HistoryStore& store,
+                                                         const std::string& bank) {
+  Result<std::vector<ExamRecord>> exams = read_exams(store, bank, " AND state = 'unfinished'", 1);
+  if (!exams) return Error{exams.error()};
+  if (exams.value().empty()) return std::optional<ExamRecord>();
+  return std::optional<ExamRecord>(std::move(exams.value().front()));
+}
+
+Result<std::vector<ExamRecord>> recent_exams(const HistoryStore& store, const std::string& bank,
+                                             int limit) {
+  return read_exams(store, bank, "", limit);
+}
+
+}  // namespace vkhistory
