@@ -5,6 +5,7 @@
 #include "bank/globals.h"
 #include "bank/redraw_buttons.h"
 #include "bank/search.h"
+#include "bank/shown_record.h"
 #include "page/question_page.h"
 #include "study/exam.h"
 #include "study/history_recording.h"
@@ -110,11 +111,13 @@ int Grade_Question(VCOBJ obj) {
     vcWinOn(win);
     vcUpdateVIO();
     // A recorded grade's result goes to the terminal before the store is
-    // opened or written; the review's grades are not recorded.
-    if (!reviewing && grade_is_recorded(record)) {
+    // opened or written; the review's grades are not recorded. The grade is
+    // of the record shown, as read for its page, not of what the bank holds
+    // now, and a grade behind an error page is of no question shown.
+    const std::optional<ShownRecord> graded = graded_record();
+    if (!reviewing && graded && grade_is_recorded(graded->number)) {
       vcShowVIO();
-      record_grade(record, {button1 != 0, button2 != 0, button3 != 0, button4 != 0},
-                   Question.answer);
+      record_grade(*graded, {button1 != 0, button2 != 0, button3 != 0, button4 != 0});
     }
 
     if (AnswerISwrong == TRUE) {
