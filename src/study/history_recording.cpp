@@ -68,7 +68,6 @@ bool ensure_open() {
   History& h = history();
   if (h.opened) return h.store.has_value();
   h.opened = true;
-  h.bank = vkhistory::bank_identity(bank_path);
   if (!h.settings.recording) return open_for_reading(h);
   auto opened = vkhistory::HistoryStore::open_default();
   if (!opened) {
@@ -86,6 +85,9 @@ bool ensure_open() {
 void start_study_history(const StudyHistorySettings& settings) {
   History fresh;
   fresh.settings = settings;
+  // Named while the bank is there: a bank renamed away later still has its
+  // history, and its grades are recorded to it.
+  fresh.bank = vkhistory::bank_identity(bank_path);
   history() = std::move(fresh);
 }
 
@@ -144,9 +146,7 @@ vkhistory::HistoryStore* writable_history() {
 }
 
 const std::string& history_bank() {
-  History& h = history();
-  if (!h.opened) h.bank = vkhistory::bank_identity(bank_path);
-  return h.bank;
+  return history().bank;
 }
 
 int64_t history_now() {
