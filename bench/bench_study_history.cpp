@@ -56,7 +56,7 @@ void BM_RecordGradeInProgram(benchmark::State& state) {
   HistoryDir dir;
   start_study_history({.recording = true});
   ShownRecord shown{.number = 1};
-  shown.bytes[0] = 3;  // the answer
+  shown.bytes[0] = 3;                                // the answer
   record_grade(shown, {false, false, true, false});  // opens the store
   for (auto _ : state) record_grade(shown, {false, false, true, false});
   if (study_history_failure()) state.SkipWithError(study_history_failure()->c_str());

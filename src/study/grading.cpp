@@ -38,6 +38,18 @@ float percentage(int16_t correct, int16_t answered) {
                             static_cast<long double>(100.0F));
 }
 
+// The grade is of the record shown, as read for its page, not of what the
+// bank holds now; a grade behind an error page is of no question shown. Its
+// result goes to the terminal before the store is opened or written. The
+// review's grades (`reviewing`) are not recorded.
+void record_shown_grade(bool reviewing) {
+  if (reviewing) return;
+  const std::optional<ShownRecord> graded = graded_record();
+  if (!graded || !grade_is_recorded(graded->number)) return;
+  vcShowVIO();
+  record_grade(*graded, {button1 != 0, button2 != 0, button3 != 0, button4 != 0});
+}
+
 }  // namespace
 
 int Grade_Question(VCOBJ obj) {
@@ -110,15 +122,7 @@ int Grade_Question(VCOBJ obj) {
     vcWinMovePort(win, -14, 0);
     vcWinOn(win);
     vcUpdateVIO();
-    // A recorded grade's result goes to the terminal before the store is
-    // opened or written; the review's grades are not recorded. The grade is
-    // of the record shown, as read for its page, not of what the bank holds
-    // now, and a grade behind an error page is of no question shown.
-    const std::optional<ShownRecord> graded = graded_record();
-    if (!reviewing && graded && grade_is_recorded(graded->number)) {
-      vcShowVIO();
-      record_grade(*graded, {button1 != 0, button2 != 0, button3 != 0, button4 != 0});
-    }
+    record_shown_grade(reviewing);
 
     if (AnswerISwrong == TRUE) {
       vcWinAtSayX(win, 2, 35, "Press space bar to see explanation.", light_blue, VC_DEFAULT_OUT);
