@@ -12,10 +12,11 @@ status=0
 mapfile -t tidy_files < <(git ls-files 'src/*.cpp' 'tools/*.cpp')
 # Everything clang-tidy says is shown (its findings, and its own errors such
 # as a file it cannot parse or a bad .clang-tidy) but the per-file count of
-# the warnings it suppressed.
+# the warnings it suppressed. The compile commands are GCC's: a warning
+# option only GCC knows is no finding.
 tidy_status=0
 printf '%s\n' "${tidy_files[@]}" |
-  xargs -P "$(nproc)" -n 4 clang-tidy -p build --quiet >build/clang-tidy.log 2>&1 || tidy_status=$?
+  xargs -P "$(nproc)" -n 4 clang-tidy -p build --quiet --extra-arg=-Wno-unknown-warning-option >build/clang-tidy.log 2>&1 || tidy_status=$?
 grep -vE '^[0-9]+ (warning|error)s? (and [0-9]+ (warning|error)s? )?generated\.$' build/clang-tidy.log >&2 || true
 if [ "$tidy_status" -ne 0 ] || grep -qE '(warning|error):' build/clang-tidy.log; then
   echo "lint: clang-tidy found the above" >&2
