@@ -1,3 +1,4 @@
+// The shown record, kept beside the record buffer it was read into.
 #include "bank/shown_record.h"
 
 #include <array>

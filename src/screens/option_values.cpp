@@ -1,3 +1,4 @@
+// Reading the values of number options, and adding such options to the command line.
 #include "screens/option_values.h"
 
 #include <charconv>

@@ -13,7 +13,6 @@
 #include "history/history_path.h"
 #include "history/record_hash.h"
 #include "record/bank_format.h"
-#include "study/bank_scan.h"
 #include "study/study_session.h"
 #include "text/printable.h"
 
