@@ -195,12 +195,9 @@ std::string FileReport::bank_text(std::string_view utf8, int line, std::string_v
 }
 
 void FileReport::check_size(std::string_view text, int line, std::string_view field) {
-  const std::string where = field_at(source_, line, field);
-  check_text_size(text, where);
-  if (text.size() > kEditorTextCapacity)
-    warn(line, std::string(field) + ": " + std::to_string(text.size()) +
-                   " characters, more than the editor's " + std::to_string(kEditorTextCapacity) +
-                   "; kept, but the editor cuts it when the question is saved there");
+  check_text_size(text, field_at(source_, line, field));
+  for (const Finding& f : text_findings(text))
+    if (!import_refuses(f.kind)) warn(line, std::string(field) + ": " + kept_finding(f));
 }
 
 std::string FileReport::plain(std::string_view utf8, int line, Markup markup) {
@@ -281,6 +278,17 @@ void refuse_or_skip(const Unsupported& u, FileReport& report, const ReadOptions&
   }
   report.warn(u.line, "skipped: " + u.what);
   ++result.skipped;
+}
+
+std::string kept_finding(const Finding& finding) {
+  switch (finding.kind) {
+    case FindingKind::editor_length:
+      return finding.what + "; kept, but the editor cuts it when the question is saved there";
+    case FindingKind::control_bytes:
+      return finding.what + "; kept, but the study page shows it as a glyph and check reports it";
+    default:
+      return finding.what;
+  }
 }
 
 std::string record_named(int number, std::string_view field) {

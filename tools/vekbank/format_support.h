@@ -125,7 +125,11 @@ struct HeldRecord {
 std::vector<HeldRecord> records_to_write(const Bank& bank, std::vector<std::string>& warnings,
                                          bool numbered = true);
 
-// "record N" or "record N choice2", the start of a writer's warning.
+// A finding import keeps (import_refuses is false), as its warning's words:
+// what check says and what keeping it means.
+std::string kept_finding(const Finding& finding);
+
+// "record N" or "record N choice2", the start of a writer's or check's line.
 std::string record_named(int number, std::string_view field = {});
 
 bool in_one_to_four(int n);

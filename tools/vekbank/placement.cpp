@@ -111,10 +111,19 @@ std::vector<int> place_questions(const std::vector<SourceQuestion>& questions,
       continue;
     }
     if (numbers[i] == 0) continue;
+    const std::string name = "question " + std::to_string(numbers[i]);
     try {
-      records.emplace_back(
-          numbers[i],
-          record_of(q, *subject, at(source, q) + "question " + std::to_string(numbers[i]) + ", "));
+      const QuestionStructure record = record_of(q, *subject, at(source, q) + name + ", ");
+      // What check would refuse in the record; the readers warn of the rest
+      // at the lines of their texts.
+      bool refused = false;
+      for (const Finding& f : record_findings(record, numbers[i])) {
+        if (!import_refuses(f.kind)) continue;
+        const std::string_view field = finding_field(f);
+        fault(q, name + (field.empty() ? "" : ", " + std::string(field)) + ": " + f.what);
+        refused = true;
+      }
+      if (!refused) records.emplace_back(numbers[i], record);
     } catch (const Failure& e) {
       found.add(q.line, e.what());
     }
