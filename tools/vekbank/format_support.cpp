@@ -157,41 +157,25 @@ void FileReport::warn_once(Once kind, int line, std::string_view what) {
 
 std::string FileReport::bank_text(std::string_view utf8, int line, std::string_view field) {
   const std::string where = field_at(source_, line, field);
-  std::string out;
-  out.reserve(utf8.size());
-  while (!utf8.empty()) {
-    const std::string_view before = utf8;
-    const auto cp = vktext::next_code_point(utf8);
+  return vktext::utf8_to_cp437(utf8, [&](std::optional<char32_t> cp,
+                                         std::string_view character) -> std::string {
     if (!cp) throw Failure(where + ": invalid UTF-8");
-    if (*cp == U'\t') {
-      out += ' ';
-      continue;
-    }
-    if (*cp == U'\n') {  // GIFT's \n: the one line feed a file can give
-      out += '\n';
-      continue;
-    }
-    const auto byte = *cp < 0x20 ? std::nullopt : vktext::unicode_to_cp437(*cp);
-    if (byte) {
-      out += static_cast<char>(*byte);
-      continue;
-    }
-    const std::string_view character = before.substr(0, before.size() - utf8.size());
-    if (const char* plain = *cp >= 0x20 ? folded(*cp) : nullptr) {
+    if (*cp == U'\t') return " ";
+    if (*cp == U'\n') return "\n";  // GIFT's \n: the one line feed a file can give
+    if (*cp < 0x20)
+      throw Failure(where + ": character " + code_point_name(*cp) +
+                    " has no code page 437 form (a control character); leave it out");
+    if (const char* plain = folded(*cp)) {
       warn_once(Once::folded, line,
                 "typographic quotes, dashes and other characters without a code page 437 form "
                 "are written in their plain forms ('" +
                     std::string(character) + "' as '" + plain + "')");
-      out += plain;
-      continue;
+      return plain;
     }
-    throw Failure(where + ": character " + code_point_name(*cp) + " has no code page 437 form" +
-                  (*cp < 0x20 ? std::string(" (a control character); leave it out")
-                              : " ('" + std::string(character) +
-                                    "'); the bank's texts are code page 437: write it another "
-                                    "way"));
-  }
-  return out;
+    throw Failure(where + ": character " + code_point_name(*cp) + " has no code page 437 form ('" +
+                  std::string(character) +
+                  "'); the bank's texts are code page 437: write it another way");
+  });
 }
 
 void FileReport::check_size(std::string_view text, int line, std::string_view field) {

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "text/utf8.h"
 #include "vekbank/format_support.h"
 #include "vekbank/formats.h"
 #include "vekbank/gift_grammar.h"
@@ -59,14 +60,6 @@ struct Reader {
   [[nodiscard]] std::string decode(const RawText& text, std::string_view field);
   std::string unescape(std::string_view raw, int line);
 };
-
-// The whole UTF-8 character that `text` starts with, not only its first byte.
-std::string_view first_character(std::string_view text) {
-  std::size_t length = 1;
-  while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
-    ++length;
-  return text.substr(0, length);
-}
 
 // The marks a backslash makes plain text of, read and written alike; \n is
 // the line feed.
@@ -195,7 +188,7 @@ struct action<g::stray_in_block> {
   static void apply(const Input& in, Reader& r) {
     const std::string_view rest(in.begin(),
                                 static_cast<std::size_t>(in.input().end() - in.begin()));
-    r.fail(line_of(in), "'" + std::string(first_character(rest)) +
+    r.fail(line_of(in), "'" + std::string(vktext::first_character(rest)) +
                             "' in the answer block where an answer ('=' or '~') or '}' belongs");
   }
 };
@@ -277,7 +270,7 @@ std::string Reader::unescape(std::string_view raw, int line) {
       // As the platforms' readers do: the backslash is text.
       report.warn_once(Once::escape, line,
                        (c == '\0' ? std::string("'\\' at the end of a line")
-                                  : "'\\" + std::string(first_character(raw.substr(i + 1))) +
+                                  : "'\\" + std::string(vktext::first_character(raw.substr(i + 1))) +
                                         "' is no GIFT escape") +
                            "; the backslash is kept as text (the escapes: \\~ \\= \\# \\{ \\} "
                            "\\: \\\\ \\n)");
