@@ -16,15 +16,24 @@ std::string_view without_bom(std::string_view utf8) {
   return utf8;
 }
 
+namespace {
+
+// The list box's name without its " QUESTIONS": "TYPE II" for "TYPE II QUESTIONS".
+std::string_view short_subject_name(int subject) {
+  std::string_view name = plain_subject_name(subject);
+  constexpr std::string_view kSuffix = " QUESTIONS";
+  if (name.size() > kSuffix.size() && name.ends_with(kSuffix)) name.remove_suffix(kSuffix.size());
+  return name;
+}
+
+}  // namespace
+
 std::optional<int> subject_named(std::string_view name) {
   const std::string wanted = vktext::lower(trim_blanks(name));
-  constexpr std::string_view kSuffix = " questions";
   for (int subject = 1; subject <= 4; ++subject) {
-    const std::string full = vktext::lower(plain_subject_name(subject));
-    std::string_view shorter = full;
-    if (shorter.size() > kSuffix.size() && shorter.ends_with(kSuffix))
-      shorter.remove_suffix(kSuffix.size());
-    if (wanted == full || wanted == shorter) return subject;
+    if (wanted == vktext::lower(plain_subject_name(subject)) ||
+        wanted == vktext::lower(short_subject_name(subject)))
+      return subject;
   }
   return std::nullopt;
 }
@@ -32,9 +41,8 @@ std::optional<int> subject_named(std::string_view name) {
 std::string subject_names() {
   std::string names;
   for (int subject = 1; subject <= 4; ++subject) {
-    std::string name(plain_subject_name(subject));
-    if (name.ends_with(" QUESTIONS")) name.resize(name.size() - 10);
-    names += (subject > 1 ? ", " : "") + name;
+    names += subject > 1 ? ", " : "";
+    names += short_subject_name(subject);
   }
   return names;
 }
@@ -157,25 +165,25 @@ void FileReport::warn_once(Once kind, int line, std::string_view what) {
 
 std::string FileReport::bank_text(std::string_view utf8, int line, std::string_view field) {
   const std::string where = field_at(source_, line, field);
-  return vktext::utf8_to_cp437(utf8, [&](std::optional<char32_t> cp,
-                                         std::string_view character) -> std::string {
-    if (!cp) throw Failure(where + ": invalid UTF-8");
-    if (*cp == U'\t') return " ";
-    if (*cp == U'\n') return "\n";  // GIFT's \n: the one line feed a file can give
-    if (*cp < 0x20)
-      throw Failure(where + ": character " + code_point_name(*cp) +
-                    " has no code page 437 form (a control character); leave it out");
-    if (const char* plain = folded(*cp)) {
-      warn_once(Once::folded, line,
-                "typographic quotes, dashes and other characters without a code page 437 form "
-                "are written in their plain forms ('" +
-                    std::string(character) + "' as '" + plain + "')");
-      return plain;
-    }
-    throw Failure(where + ": character " + code_point_name(*cp) + " has no code page 437 form ('" +
-                  std::string(character) +
-                  "'); the bank's texts are code page 437: write it another way");
-  });
+  return vktext::utf8_to_cp437(
+      utf8, [&](std::optional<char32_t> cp, std::string_view character) -> std::string {
+        if (!cp) throw Failure(where + ": invalid UTF-8");
+        if (*cp == U'\t') return " ";
+        if (*cp == U'\n') return "\n";  // GIFT's \n: the one line feed a file can give
+        if (*cp < 0x20)
+          throw Failure(where + ": character " + code_point_name(*cp) +
+                        " has no code page 437 form (a control character); leave it out");
+        if (const char* plain = folded(*cp)) {
+          warn_once(Once::folded, line,
+                    "typographic quotes, dashes and other characters without a code page 437 form "
+                    "are written in their plain forms ('" +
+                        std::string(character) + "' as '" + plain + "')");
+          return plain;
+        }
+        throw Failure(where + ": character " + code_point_name(*cp) +
+                      " has no code page 437 form ('" + std::string(character) +
+                      "'); the bank's texts are code page 437: write it another way");
+      });
 }
 
 void FileReport::check_size(std::string_view text, int line, std::string_view field) {
@@ -281,6 +289,27 @@ std::string record_named(int number, std::string_view field) {
   return name;
 }
 
+void warn_of_refused(int number, const QuestionStructure& q, bool numbers,
+                     std::vector<std::string>& warnings) {
+  for (const Finding& f : record_findings(q, number)) {
+    if (!import_refuses(f.kind)) continue;
+    switch (f.kind) {
+      case FindingKind::past_last_question:
+        warnings.push_back(record_named(number) + " lies past question " +
+                           std::to_string(kHighestQuestion) + "; import refuses it");
+        break;
+      case FindingKind::no_nul:
+        warnings.push_back(record_named(number, finding_field(f)) +
+                           " has no NUL (500 characters); import refuses it");
+        break;
+      default:
+        if (numbers)
+          warnings.push_back(record_named(number) + ": " + f.what + "; import refuses it");
+        break;
+    }
+  }
+}
+
 std::vector<HeldRecord> records_to_write(const Bank& bank, std::vector<std::string>& warnings,
                                          bool numbered) {
   std::vector<HeldRecord> held;
@@ -291,14 +320,7 @@ std::vector<HeldRecord> records_to_write(const Bank& bank, std::vector<std::stri
     if (n == 0 && numbered)
       warnings.push_back(record_named(n) + " is not a question (1 to " +
                          std::to_string(kHighestQuestion) + "); import refuses it");
-    if (n > kHighestQuestion)
-      warnings.push_back(record_named(n) + " lies past question " +
-                         std::to_string(kHighestQuestion) + "; import refuses it");
-    const auto fields = text_fields(r.q);
-    for (std::size_t i = 0; i < fields.size(); ++i)
-      if (field_text(*fields[i]).size() == kTextSize)
-        warnings.push_back(record_named(n, kTextKeys[i]) +
-                           " has no NUL (500 characters); import refuses it");
+    warn_of_refused(n, r.q, false, warnings);
     held.push_back(r);
   }
   if (bank.size() % kRecordSize != 0)

@@ -268,12 +268,13 @@ std::string Reader::unescape(std::string_view raw, int line) {
       ++i;
     } else {
       // As the platforms' readers do: the backslash is text.
-      report.warn_once(Once::escape, line,
-                       (c == '\0' ? std::string("'\\' at the end of a line")
-                                  : "'\\" + std::string(vktext::first_character(raw.substr(i + 1))) +
-                                        "' is no GIFT escape") +
-                           "; the backslash is kept as text (the escapes: \\~ \\= \\# \\{ \\} "
-                           "\\: \\\\ \\n)");
+      report.warn_once(
+          Once::escape, line,
+          (c == '\0' ? std::string("'\\' at the end of a line")
+                     : "'\\" + std::string(vktext::first_character(raw.substr(i + 1))) +
+                           "' is no GIFT escape") +
+              "; the backslash is kept as text (the escapes: \\~ \\= \\# \\{ \\} "
+              "\\: \\\\ \\n)");
       out += '\\';
     }
   }

@@ -57,7 +57,9 @@ TEST(Cp437, Utf8ComesBackAsTheBytesOfItsGlyphsOrAsTheFallbackSays) {
   EXPECT_EQ(asked, (std::vector<std::pair<std::optional<char32_t>, std::string>>{
                        {U'\n', "\n"}, {U'\u4E2D', "\xE4\xB8\xAD"}, {std::nullopt, "\xC3"}}));
   EXPECT_EQ(vktext::cp437_to_utf8("a\nb", vktext::LineFeed::kept), "a\nb");
-  EXPECT_EQ(vktext::cp437_to_utf8("a\nb"), "a\xE2\x97\x99" "b");
+  EXPECT_EQ(vktext::cp437_to_utf8("a\nb"),
+            "a\xE2\x97\x99"
+            "b");
   EXPECT_EQ(vktext::first_character("\xE2\x86\x90x"), "\xE2\x86\x90");
   EXPECT_EQ(vktext::first_character("\xE2\x86x"), "\xE2");
   EXPECT_EQ(vktext::first_character(""), "");

@@ -178,13 +178,17 @@ TEST(VekbankRoundTrip, EmptyRecordsAreLeftOut) {
 TEST(VekbankRoundTrip, ExportWarnsOfWhatImportRefuses) {
   FixtureQuestion full{.number = 3};
   full.choice2 = std::string(500, 'x');  // no NUL
-  Bank bank = bank_of({full, FixtureQuestion{.number = 309}}, 310);
+  Bank bank = bank_of({full, FixtureQuestion{.number = 8, .subject = 0, .answer = 5},
+                       FixtureQuestion{.number = 309}},
+                      310);
   bank.resize(bank.size() + 10);
   const auto warnings = vekbank::export_bank(bank).warnings;
-  ASSERT_EQ(warnings.size(), 3u);
+  ASSERT_EQ(warnings.size(), 5u);
   EXPECT_NE(warnings[0].find("record 3 choice2 has no NUL"), std::string::npos);
-  EXPECT_NE(warnings[1].find("record 309 lies past question 306"), std::string::npos);
-  EXPECT_NE(warnings[2].find("last 10 bytes"), std::string::npos);
+  EXPECT_EQ(warnings[1], "record 8: subject 0 is outside 1 to 4; import refuses it");
+  EXPECT_EQ(warnings[2], "record 8: answer 5 is outside 1 to 4; import refuses it");
+  EXPECT_NE(warnings[3].find("record 309 lies past question 306"), std::string::npos);
+  EXPECT_NE(warnings[4].find("last 10 bytes"), std::string::npos);
 }
 
 // --- import errors -------------------------------------------------------------
