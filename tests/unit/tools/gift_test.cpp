@@ -78,6 +78,12 @@ const vktest::AcceptedFile kAccepted[] = {
      Expect("Which gas is most of the air? Pick one: dry at sea level",
             {"N2 & more", "O's", "CO2", "<Ar> \x82"}, 1, "About 78 %.")
          .number(1)},
+    // A platform's export names the format once, on the question text; the
+    // answers and the explanation go by it unless they name their own.
+    {"AnswersTakeTheQuestionTextsHtml",
+     "::Gas::[html]<p>Which gas?</p>{\n\t~<p>Oxygen</p>\n\t=<p>N &amp; more</p>\n"
+     "\t~[plain]<b>\n\t~<p>Argon&nbsp;(Ar)</p>\n\t####<p>78&#37;<br>of air</p>\n}\n",
+     Expect("Which gas?", {"Oxygen", "N & more", "<b>", "Argon (Ar)"}, 2, "78% of air")},
     {"MarkdownMadePlain", "[markdown]**Bold** and _em_ `code` [link](http://x) {=a ~b ~c ~d}",
      Expect("Bold and em code link", {"a", "b", "c", "d"}, 1)},
     {"TypographicQuotesAndDashesFolded",
