@@ -125,6 +125,19 @@ TEST(GiftRead, PerAnswerFeedbackIsToldOnce) {
       << result.warnings[0];
 }
 
+// GIFT's \n is the one way a file gives a line feed, kept for exact round
+// trips; check reports it, so import says so for each text at its line.
+TEST(GiftRead, ALineFeedIsKeptWithAWarningNamingItsLine) {
+  const auto result = gift("Q1 {=a ~b ~c ~d}\n\n::2::Two\\nlines {\n=a\n~b\\n\n~c ~d}\n");
+  ASSERT_EQ(result.questions.size(), 2u);
+  EXPECT_EQ(result.questions[1].question, "Two\nlines");
+  EXPECT_EQ(result.questions[1].choice2, "b\n");
+  const std::string kept = "; kept, but the study page shows it as a glyph and check reports it";
+  EXPECT_EQ(result.warnings, (std::vector<std::string>{
+                                 "q.gift:3: question: 1 control byte, the first 0x0A at 3" + kept,
+                                 "q.gift:5: choice2: 1 control byte, the first 0x0A at 1" + kept}));
+}
+
 // What a file loses or has repaired is said once for the file, with the line
 // it is first seen on; media once for each question that drops any.
 TEST(GiftRead, RepairsAreToldOncePerFileAndMediaOncePerQuestion) {
