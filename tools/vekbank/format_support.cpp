@@ -165,7 +165,9 @@ void FileReport::warn_once(Once kind, int line, std::string_view what) {
 
 std::string FileReport::bank_text(std::string_view utf8, int line, std::string_view field) {
   const std::string where = field_at(source_, line, field);
-  return vktext::utf8_to_cp437(
+  // Every such character of the text, not only the first: one run names them all.
+  std::vector<std::pair<std::string, std::string>> missing;  // code, character
+  std::string out = vktext::utf8_to_cp437(
       utf8, [&](std::optional<char32_t> cp, std::string_view character) -> std::string {
         if (!cp) throw Failure(where + ": invalid UTF-8");
         if (*cp == U'\t') return " ";
@@ -180,10 +182,24 @@ std::string FileReport::bank_text(std::string_view utf8, int line, std::string_v
                         std::string(character) + "' as '" + plain + "')");
           return plain;
         }
-        throw Failure(where + ": character " + code_point_name(*cp) +
-                      " has no code page 437 form ('" + std::string(character) +
-                      "'); the bank's texts are code page 437: write it another way");
+        const std::pair<std::string, std::string> name{code_point_name(*cp), character};
+        if (std::find(missing.begin(), missing.end(), name) == missing.end())
+          missing.push_back(name);
+        return std::string();
       });
+  if (missing.size() == 1)
+    throw Failure(where + ": character " + missing.front().first + " has no code page 437 form ('" +
+                  missing.front().second +
+                  "'); the bank's texts are code page 437: write it another way");
+  if (!missing.empty()) {
+    std::string names;
+    for (const auto& [code, character] : missing)
+      names += (names.empty() ? "" : ", ") + code + " ('" + character + "')";
+    throw Failure(where + ": characters " + names +
+                  " have no code page 437 form; the bank's texts are code page 437: write them "
+                  "another way");
+  }
+  return out;
 }
 
 void FileReport::check_size(std::string_view text, int line, std::string_view field) {
