@@ -193,8 +193,10 @@ std::string FileReport::bank_text(std::string_view utf8, int line, std::string_v
                   "'); the bank's texts are code page 437: write it another way");
   if (!missing.empty()) {
     std::string names;
-    for (const auto& [code, character] : missing)
-      names += (names.empty() ? "" : ", ") + code + " ('" + character + "')";
+    for (const auto& [code, character] : missing) {
+      if (!names.empty()) names += ", ";
+      names.append(code).append(" ('").append(character).append("')");
+    }
     throw Failure(where + ": characters " + names +
                   " have no code page 437 form; the bank's texts are code page 437: write them "
                   "another way");

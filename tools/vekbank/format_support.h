@@ -50,8 +50,8 @@ class FileReport {
  public:
   FileReport(const std::string& source, ReadResult& result) : source_(source), result_(result) {}
 
-  const std::string& source() const { return source_; }
-  SourceLocation at(int line) const { return {source_, line}; }
+  [[nodiscard]] const std::string& source() const { return source_; }
+  [[nodiscard]] SourceLocation at(int line) const { return {source_, line}; }
 
   void fault(int line, std::string_view what) { result_.faults.add(line, at(line)(what)); }
   // A Failure thrown for the question that starts on `line`; its message

@@ -32,6 +32,19 @@ QuestionStructure record_of(const SourceQuestion& q, int subject, const std::str
   return record;
 }
 
+// What check would find in the record and import refuses, as "question N,
+// FIELD: what"; the readers warn of the rest at the lines of their texts.
+std::vector<std::string> refused_by_check(const QuestionStructure& record, int number) {
+  std::vector<std::string> refused;
+  for (const Finding& f : record_findings(record, number)) {
+    if (!import_refuses(f.kind)) continue;
+    std::string what = "question " + std::to_string(number);
+    if (f.field >= 0) what.append(", ").append(finding_field(f));
+    refused.push_back(what + ": " + f.what);
+  }
+  return refused;
+}
+
 }  // namespace
 
 std::vector<int> place_questions(const std::vector<SourceQuestion>& questions,
@@ -114,16 +127,9 @@ std::vector<int> place_questions(const std::vector<SourceQuestion>& questions,
     const std::string name = "question " + std::to_string(numbers[i]);
     try {
       const QuestionStructure record = record_of(q, *subject, at(source, q) + name + ", ");
-      // What check would refuse in the record; the readers warn of the rest
-      // at the lines of their texts.
-      bool refused = false;
-      for (const Finding& f : record_findings(record, numbers[i])) {
-        if (!import_refuses(f.kind)) continue;
-        const std::string_view field = finding_field(f);
-        fault(q, name + (field.empty() ? "" : ", " + std::string(field)) + ": " + f.what);
-        refused = true;
-      }
-      if (!refused) records.emplace_back(numbers[i], record);
+      const std::vector<std::string> refused = refused_by_check(record, numbers[i]);
+      for (const std::string& what : refused) fault(q, what);
+      if (refused.empty()) records.emplace_back(numbers[i], record);
     } catch (const Failure& e) {
       found.add(q.line, e.what());
     }
