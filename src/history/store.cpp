@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <tuple>
@@ -101,9 +102,23 @@ enum class FileKind { absent, openable, other, unknown };
 FileKind file_kind(const std::filesystem::path& file) {
   struct stat st {};
   if (::stat(file.c_str(), &st) != 0) {
-    return errno == ENOENT || errno == ENOTDIR ? FileKind::absent : FileKind::unknown;
+    return errno == ENOENT ? FileKind::absent : FileKind::unknown;
   }
   return S_ISREG(st.st_mode) || S_ISDIR(st.st_mode) ? FileKind::openable : FileKind::other;
+}
+
+// The nearest folder on the way to `file` that is something else (a file),
+// named as the writer names it when it cannot make its folders.
+std::optional<std::string> file_as_folder(const std::filesystem::path& file) {
+  for (std::filesystem::path dir = file.parent_path(); !dir.empty() && dir != dir.parent_path();
+       dir = dir.parent_path()) {
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) == 0) {
+      if (S_ISDIR(st.st_mode)) return std::nullopt;
+      return dir.string();
+    }
+  }
+  return std::nullopt;
 }
 
 std::string journal(const std::filesystem::path& file, const char* suffix) {
@@ -212,8 +227,13 @@ Result<std::optional<HistoryStore>> HistoryStore::open_for_reading(
       return std::optional<HistoryStore>();
     case FileKind::other:
       return fail("not a regular file");
-    case FileKind::unknown:
-      return fail(std::strerror(errno));
+    case FileKind::unknown: {
+      const int why = errno;
+      if (why == ENOTDIR) {
+        if (auto folder = file_as_folder(file)) return Error{*folder + ": not a folder"};
+      }
+      return fail(std::strerror(why));
+    }
     case FileKind::openable:
       break;
   }

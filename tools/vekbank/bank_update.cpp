@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 
@@ -36,10 +37,19 @@ Failure changed(const std::filesystem::path& file, const char* when) {
 
 void require_replaceable(const std::filesystem::path& file, const struct stat& st,
                          bool split_links) {
+  // Anything but a file is named as what it is when the bank is read.
+  if (!S_ISREG(st.st_mode)) return;
   const std::string name = file.string();
   if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0)
     throw Failure(name + ": you may not write to the bank (" + std::strerror(errno) +
                   "); nothing written");
+  // Root passes the access check whatever the mode says; a bank nobody may
+  // write was made read-only on purpose.
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+    throw Failure(name + ": the bank is read-only (mode " + mode + "); nothing written");
+  }
   if (st.st_nlink > 1 && !split_links)
     throw Failure(name + ": the bank has " + std::to_string(st.st_nlink) +
                   " hard links, and its other names would keep the old bank (--force replaces "

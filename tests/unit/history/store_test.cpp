@@ -445,7 +445,13 @@ INSTANTIATE_TEST_SUITE_P(
                                   make_database(f,
                                                 "CREATE TABLE future(x); PRAGMA user_version = 3;");
                                 },
-                                false, "written by a newer vekstudy"}),
+                                false, "written by a newer vekstudy"},
+                    // Not "no history yet": a history there could not be found.
+                    ReadingCase{"UnderARegularFile",
+                                [](const fs::path& f) {
+                                  std::ofstream(f.parent_path().parent_path()) << "not a folder";
+                                },
+                                false, "state: not a folder"}),
     [](const testing::TestParamInfo<ReadingCase>& test) { return test.param.name; });
 
 TEST_F(StoreTest, DefaultPlaceFollowsTheStateFolderAndNeedsOne) {

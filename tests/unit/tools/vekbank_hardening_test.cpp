@@ -430,6 +430,37 @@ INSTANTIATE_TEST_SUITE_P(
                     true}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// Root may write any file, yet a bank with no write permission for anyone was
+// made read-only on purpose; anyone else is refused by the permission itself.
+TEST(VekbankAddReplaces, ABankReadOnlyToAllIsKeptEvenFromRoot) {
+  vktest::ScopedTempDir dir;
+  vktest::write_bank("vekdata", {FixtureQuestion{.number = 3}});
+  write_text("one.aiken", "New?\nA. a\nB. b\nC. c\nD. d\nANSWER: A\n");
+  fs::permissions("vekdata", fs::perms(0444));
+  const auto old = vktest::read_file("vekdata");
+  const ToolRun run = vktest::run_tool(kTool, "add one.aiken --to vekdata --subject 1 --force");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, ::geteuid() == 0 ? "vekbank: vekdata: the bank is read-only (mode 0444); "
+                                        "nothing written\n"
+                                      : kNotWritable);
+  EXPECT_EQ(vktest::read_file("vekdata"), old);
+  EXPECT_FALSE(temp_file_in(dir.path()));
+}
+
+// Named as what it is, as the other commands name it, not by its links.
+TEST(VekbankAddReplaces, AFolderIsNoBank) {
+  vktest::ScopedTempDir dir;
+  fs::create_directory("vekdata");
+  write_text("one.aiken", "New?\nA. a\nB. b\nC. c\nD. d\nANSWER: A\n");
+  for (const char* args : {"add one.aiken --to vekdata --subject 1",
+                           "add one.aiken --to vekdata --subject 1 --force"}) {
+    const ToolRun run = vktest::run_tool(kTool, args);
+    EXPECT_EQ(run.status, 1) << args;
+    EXPECT_EQ(run.err, "vekbank: vekdata: is a directory, not a regular file\n") << args;
+  }
+  EXPECT_TRUE(fs::is_empty("vekdata"));
+}
+
 // --- standard output that cannot be written --------------------------------------------------
 
 struct FullOutputCase {
