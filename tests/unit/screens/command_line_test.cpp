@@ -280,6 +280,9 @@ const RefusedValue kRefusedValues[] = {
      {"--shuffle", "--seed", "-99999999999999999999"},
      "--seed: -99999999999999999999 is less than 0"},
     {"SeedEmpty", {"--shuffle", "--seed", ""}, "--seed: the value is empty"},
+    // Not the next argument taken for the value.
+    {"SeedEmptyAfterEquals", {"--shuffle", "--seed=", "5"}, "--seed: the value is empty"},
+    {"NewEmptyAfterEquals", {"--due", "--new=", "vekdata"}, "--new: the value is empty"},
     {"SeedHex", {"--shuffle", "--seed", "0x10"}, "Could not convert: --seed = 0x10"},
     {"SeedPlus", {"--shuffle", "--seed", "+5"}, "Could not convert: --seed = +5"},
     {"SeedBlank", {"--shuffle", "--seed", " 5"}, "Could not convert: --seed =  5"},
