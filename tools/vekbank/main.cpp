@@ -364,8 +364,17 @@ int run_command_line(int argc, char** argv) {
 
   for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
     command->footer("\nvekbank --help describes the formats and the exit statuses.");
-    for (CLI::Option* option : command->get_options([](CLI::Option*) { return true; }))
+    for (CLI::Option* option : command->get_options([](CLI::Option*) { return true; })) {
       if (option->get_positional()) option->type_name("");
+      // An empty name (an unset variable in a script) is no file, and an
+      // empty -o is not the standard output.
+      if (option->get_type_size() != 0)
+        option->check(CLI::Validator(
+            [](const std::string& value) {
+              return value.empty() ? std::string("the value is empty") : std::string();
+            },
+            ""));
+    }
   }
 
   try {
