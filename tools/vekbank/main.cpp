@@ -141,7 +141,13 @@ void add_reading_options(CLI::App& command, Options& o) {
   add_format_option(command, o, "yaml, gift, aiken or csv (else by extension)");
   command.add_option("--subject", o.subject, "subject 1 to 4 where the file gives none")
       ->type_name("N")
-      ->check(CLI::Range(1, 4).description(""));
+      // One decimal digit: CLI11's own range check reads 0x1, +1 and " 1" as 1.
+      ->check(CLI::Validator(
+          [](const std::string& value) {
+            if (value.size() == 1 && value[0] >= '1' && value[0] <= '4') return std::string();
+            return "Value " + value + " not in range 1 to 4";
+          },
+          ""));
   command.add_flag("--skip-unsupported", o.skip_unsupported,
                    "skip what a bank cannot hold, with a warning");
   command.add_flag("--html", o.html, "CSV and Aiken texts are HTML: made plain text");
@@ -365,15 +371,18 @@ int run_command_line(int argc, char** argv) {
   for (CLI::App* command : app.get_subcommands([](CLI::App*) { return true; })) {
     command->footer("\nvekbank --help describes the formats and the exit statuses.");
     for (CLI::Option* option : command->get_options([](CLI::Option*) { return true; })) {
-      if (option->get_positional()) option->type_name("");
+      if (option->get_type_size() == 0) continue;  // a flag
+      if (option->get_positional())
+        option->type_name("");
+      else  // given twice, the last one counts, as for a flag and for vekstudy's options
+        option->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
       // An empty name (an unset variable in a script) is no file, and an
       // empty -o is not the standard output.
-      if (option->get_type_size() != 0)
-        option->check(CLI::Validator(
-            [](const std::string& value) {
-              return value.empty() ? std::string("the value is empty") : std::string();
-            },
-            ""));
+      option->check(CLI::Validator(
+          [](const std::string& value) {
+            return value.empty() ? std::string("the value is empty") : std::string();
+          },
+          ""));
     }
   }
 
