@@ -212,6 +212,12 @@ void FileReport::check_size(std::string_view text, int line, std::string_view fi
 
 std::string FileReport::plain(std::string_view utf8, int line, Markup markup) {
   if (markup == Markup::plain) return std::string(utf8);
+  // The parsers' trees take a hundred and more times the text's size: a text
+  // past this, far more than any question's markup, would take gigabytes.
+  constexpr std::size_t kMostMarkup = 256 * 1024;
+  if (utf8.size() > kMostMarkup)
+    throw Failure(at(line)(std::to_string(utf8.size()) + " bytes of marked-up text, more than " +
+                           std::to_string(kMostMarkup)));
   // libxml2 and cmark take valid UTF-8 without control characters only (a
   // NUL ends libxml2's text); the error names the text's line.
   for (std::string_view rest = utf8; !rest.empty();) {

@@ -218,6 +218,15 @@ const vktest::RefusedFile kRefused[] = {
      "q.gift:1: explanation: 500 characters, more than 499"},
     {"MissingWordTooLong", std::string(300, 'q') + " {=a ~b ~c ~d} " + std::string(200, 'q'),
      "q.gift:1: question: 507 characters, more than 499"},
+    {"MarkupFarPastAnyText",
+     "[markdown]" +
+         [] {
+           std::string many;
+           for (int i = 0; i < 70000; ++i) many += "*a* ";
+           return many;
+         }() +
+         "{=a ~b ~c ~d}",
+     "q.gift:1: 279999 bytes of marked-up text, more than 262144"},
     {"TrueFalse", "\nThe sun is hot. {T}", "q.gift:2: true/false questions are not supported"},
     {"TrueFalseWithFeedback", "Q {FALSE#no#yes}", "q.gift:1: true/false questions"},
     {"Numerical", "Q {#2:0.5}", "q.gift:1: numerical questions are not supported"},
