@@ -84,11 +84,20 @@ void show_exam_count() {
               VC_DEFAULT_OUT);
 }
 
+// Moves the question window's view back to buffer row `top`.
+void keep_view_at(VCWIN page, int top) {
+  vcWinMovePort(page, top - vcWinPortRow(page), 0);
+}
+
 void show_flag() {
   const vkhistory::ExamItem* item = exam_item_on_page(record);
   if (item == nullptr || !item->flagged || file_error != 0) return;
-  vcWinAtSayX(vcWinFromID(kQuestionWindowId), 1, 16, "Flagged for later",
-              (vc.bg * vc.black + vc.bold) | vc.brown, VC_DEFAULT_OUT);
+  VCWIN page = vcWinFromID(kQuestionWindowId);
+  // The view follows the write; a long page stays shown as it was drawn.
+  const int top = vcWinPortRow(page);
+  vcWinAtSayX(page, 1, 16, "Flagged for later", (vc.bg * vc.black + vc.bold) | vc.brown,
+              VC_DEFAULT_OUT);
+  keep_view_at(page, top);
 }
 
 // Shows exam question `index` of the exam order, as a search's landing
@@ -383,8 +392,12 @@ void exam_toggle_flag() {
   vkhistory::ExamItem& item = s.exam.items[static_cast<std::size_t>(s.shown)];
   item.flagged = !item.flagged;
   win = vcWinFromID(kQuestionWindowId);
+  // The page is drawn again with the flag or without; the student's view of
+  // it stays where it was scrolled to.
+  const int top = vcWinPortRow(win);
   PrintQuestion();
   show_flag();
+  keep_view_at(win, top);
   win = vcWinFromID(kControlWindowId);
   vcShowVIO();
   save_item(s.shown);

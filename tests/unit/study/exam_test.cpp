@@ -185,6 +185,51 @@ TEST_F(ExamTest, FlagsTheShownQuestionAndEditDataAndResetScoreOnlySaySo) {
   Run();
 }
 
+// A page too long for the window is shown from below its title line; the
+// flag, written on that line, must not pull the view up to it, and F keeps
+// the part of the page the student scrolled to.
+TEST_F(ExamTest, TheFlagLeavesTheViewOfALongPageWhereItWas) {
+  std::vector<FixtureQuestion> long_pages;
+  for (int n = 1; n <= 2; ++n) {
+    long_pages.push_back({.number = n,
+                          .text = text_of(160, 'q'),
+                          .choice1 = text_of(160, 'a'),
+                          .choice2 = text_of(160, 'b'),
+                          .choice3 = text_of(160, 'c'),
+                          .choice4 = "Fourth"});
+  }
+  bank(long_pages);
+  Prepare(ThreeASection(), false);
+  const auto top_row = [] { return vk::screen_text(kPageTop, kPageLeft, 76); };
+  std::string natural;
+  input().then([&] {
+    natural = top_row();
+    ASSERT_EQ(natural.find("Question"), std::string::npos) << "the page must start out of view";
+  });
+  input().key('f').then([&] {
+    EXPECT_TRUE(exam_session().exam.items[0].flagged);
+    EXPECT_EQ(top_row(), natural);
+  });
+  // Scrolled down from a choice, flagged again (unflagged): the view stays.
+  std::string scrolled;
+  input().key('\t').key(vckey.pgdn).then([&] {
+    scrolled = top_row();
+    EXPECT_NE(scrolled, natural);
+  });
+  input().key('f').then([&] {
+    EXPECT_FALSE(exam_session().exam.items[0].flagged);
+    EXPECT_EQ(top_row(), scrolled);
+  });
+  // A flagged question landed on: shown as any other page; answered, its
+  // page (now without the instructions) fits from the top, flag and all.
+  input().key('f').key('n').key('p').then([&] { EXPECT_EQ(top_row(), natural); });
+  input().key('1').key('g').then([&] {
+    EXPECT_TRUE(exam_session().exam.items[0].given.has_value());
+    EXPECT_EQ(vk::screen_text(kPageTop + 1, kPageLeft + 16, 17), "Flagged for later");
+  });
+  StartWithoutBank();
+}
+
 TEST_F(ExamTest, TheHelpBoxListsTheExamsKeysAndThenTheReviews) {
   StartExam();
   const auto box_has = [](const char* text) {
