@@ -182,6 +182,10 @@ TEST_F(ExamTest, FlagsTheShownQuestionAndEditDataAndResetScoreOnlySaySo) {
   });
   input().key('x').then(
       [] { EXPECT_EQ(status_row(), " Edit the current question and save it to the data file"); });
+  // A click into the question window puts the notice away as well.
+  click(kResetScore);
+  click(ScreenCell{18, 30});
+  input().then([] { EXPECT_EQ(status_row(), " Press to clear the currently displayed score"); });
   Run();
 }
 
