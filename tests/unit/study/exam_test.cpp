@@ -243,6 +243,7 @@ TEST_F(ExamTest, TheHelpBoxListsTheExamsKeysAndThenTheReviews) {
   };
   input().key(0x13B).then([&] {
     EXPECT_TRUE(box_has("flag the question, or unflag it"));
+    EXPECT_TRUE(box_has("Ctrl-P, Ctrl-N"));
     EXPECT_TRUE(box_has("finish the exam (asks first)"));
     EXPECT_TRUE(box_has("practice exam"));
   });
