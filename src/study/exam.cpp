@@ -253,6 +253,9 @@ void finish_exam() {
   if (s.recording) record_exam_grades(s.exam);
 
   VCWIN control = vcWinFromID(kControlWindowId);
+  // The time may run out while the student is in the question window: the
+  // tally and the review are the control window's, and the review starts there.
+  if (vcCurrentWin() != control) vcSendMsg(VCM_SELECT, control, 0, 0, 0);
   exam_draw_clock();
   draw_score_panel();
   show_result_box();

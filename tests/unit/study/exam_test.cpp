@@ -296,6 +296,32 @@ TEST_F(ExamTest, TheTimeRunsOutWhileABoxIsOpenAndTheExamEnds) {
   StartWithoutBank();
 }
 
+// The student clicked into the question window to scroll it when the time
+// ran out: the tally and the review's first page still go to their places.
+TEST_F(ExamTest, TheTimeRunsOutWhileTheQuestionWindowIsCurrent) {
+  bank(ExamBank());
+  Prepare(Timed(60), false);
+  const std::vector<int16_t> core = Section(1);
+  Answer(RightChoice(core[0]));
+  click(ScreenCell{18, 30});
+  input().then([this] {
+    ASSERT_EQ(vcCurrentWin(), vcWinFromID(kQuestionWindowId));
+    now_ms_ += 60'000;
+  });
+  input().deadline_passes().then([] { EXPECT_TRUE(exam_reviewing()); });
+  input().key(' ').then([&] {
+    EXPECT_EQ(score_fields(), "  1|  1| 16");
+    EXPECT_EQ(message_line().substr(0, 9), "Question ") << message_line();
+    EXPECT_NE(message_line().find(std::to_string(core[1]) + " found!"), std::string::npos);
+    EXPECT_NE(page_row(1).find(std::to_string(core[1])), std::string::npos) << page_row(1);
+    EXPECT_EQ(page_row(1).find("Points"), std::string::npos) << page_row(1);
+  });
+  input().key('n').then([&] {
+    EXPECT_NE(page_row(1).find(std::to_string(core[2])), std::string::npos) << page_row(1);
+  });
+  StartWithoutBank();
+}
+
 TEST_F(ExamTest, TheReviewVisitsOnlyTheWrongAndUnansweredWithTheirCorrection) {
   bank(ExamBank());
   Prepare(ThreeASection(), false);
