@@ -19,6 +19,11 @@ int question_window_filter(int msg, vk::Target* target, int32_t p1, int32_t p2, 
     if (VCWIN control = vcWinFromID(kControlWindowId)) vcSendMsg(VCM_SELECT, control, 0, 0, 0);
     return 0;
   }
+  // The exam's F flags the page being read here, as from the control window.
+  if (msg == VCM_KEY && exam_sitting() && ((p1 & 0xFFFF) == 'f' || (p1 & 0xFFFF) == 'F')) {
+    exam_toggle_flag();
+    return 0;
+  }
   // The row keys of the control window work here too.
   if (msg == VCM_KEY && ((p1 & 0xFFFF) == kRowUpKey || (p1 & 0xFFFF) == kRowDownKey))
     p1 = (p1 & 0xFFFF) == kRowUpKey ? vckey.up : vckey.down;

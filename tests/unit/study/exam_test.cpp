@@ -182,10 +182,16 @@ TEST_F(ExamTest, FlagsTheShownQuestionAndEditDataAndResetScoreOnlySaySo) {
   });
   input().key('x').then(
       [] { EXPECT_EQ(status_row(), " Edit the current question and save it to the data file"); });
-  // A click into the question window puts the notice away as well.
+  // A click into the question window puts the notice away as well; F flags
+  // there too.
   click(kResetScore);
   click(ScreenCell{18, 30});
   input().then([] { EXPECT_EQ(status_row(), " Press to clear the currently displayed score"); });
+  input().key('f').then([] {
+    EXPECT_EQ(vcCurrentWin(), vcWinFromID(kQuestionWindowId));
+    EXPECT_TRUE(exam_session().exam.items[0].flagged);
+    EXPECT_NE(page_row(1).find("Flagged for later"), std::string::npos) << page_row(1);
+  });
   Run();
 }
 
