@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bank/globals.h"
+#include "bank/shown_record.h"
 #include "screens/control_window.h"
 #include "screens/program.h"
 #include "study/grading.h"
@@ -54,8 +55,10 @@ BENCHMARK(BM_NextInReviewNoneLeft)->Unit(benchmark::kMillisecond);
 void BM_RecordGradeInProgram(benchmark::State& state) {
   HistoryDir dir;
   start_study_history({.recording = true});
-  record_grade(1, {false, false, true, false}, 3);  // opens the store
-  for (auto _ : state) record_grade(1, {false, false, true, false}, 3);
+  ShownRecord shown{.number = 1};
+  shown.bytes[0] = 3;                                // the answer
+  record_grade(shown, {false, false, true, false});  // opens the store
+  for (auto _ : state) record_grade(shown, {false, false, true, false});
   if (study_history_failure()) state.SkipWithError(study_history_failure()->c_str());
 }
 BENCHMARK(BM_RecordGradeInProgram)->Unit(benchmark::kMicrosecond);

@@ -12,6 +12,7 @@
 #include "bank/globals.h"
 #include "bank/save_guard.h"
 #include "bank/search.h"
+#include "bank/shown_record.h"
 #include "record/bank_format.h"
 #include "record/bank_lock.h"
 
@@ -44,6 +45,7 @@ std::FILE* open_bank_locked() {
 
 int ReadData() {
   vcWinErase(win, vc.bg * vc.black);
+  forget_shown_record();
   fp = open_bank("rb");
   if (fp == nullptr) {
     vcWinAtSay(win, 2, 2, kNoBank);
@@ -54,6 +56,7 @@ int ReadData() {
   if (read_record(fp, record, Question, &record_length)) {
     std::fclose(fp);
     fp = nullptr;
+    note_shown_record(record);
     return 0;
   }
   vcWinErase(win, vc.bg * vc.black);

@@ -2,6 +2,7 @@
 #include "bank/globals.h"
 
 #include "bank/save_guard.h"
+#include "bank/shown_record.h"
 
 int16_t record = 1;
 int16_t num1 = 1;
@@ -54,5 +55,6 @@ void reset_globals() {
   help = nullptr;
   rb1_obj = rb2_obj = rb3_obj = rb4_obj = nullptr;
   forget_noted_record();  // a fresh run has no editor open
+  forget_shown_record();
   bank_path = kBankFile;
 }

@@ -11,8 +11,6 @@
 
 #include "record/record.h"
 
-using RecordBytes = std::array<unsigned char, kRecordSize>;
-
 // The bank at one record's offset just before a write.
 struct BankBeforeWrite {
   off_t size = 0;       // the file's size

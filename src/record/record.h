@@ -1,12 +1,16 @@
 // The question record: 3004 bytes, no gaps, integers little-endian in the file.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 inline constexpr int kRecordSize = 3004;
 inline constexpr int kTextSize = 500;
+
+// A record as the file holds it.
+using RecordBytes = std::array<unsigned char, kRecordSize>;
 
 struct QuestionStructure {
   int16_t answer;          // number of the correct choice, 1 to 4

@@ -7,6 +7,8 @@
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -14,6 +16,7 @@
 #include "history/exam_rules.h"
 #include "history/history_path.h"
 #include "history/progress_text.h"
+#include "screens/option_values.h"
 #include "study/history_recording.h"
 #include "study/study_session.h"
 #include "text/printable.h"
@@ -65,24 +68,28 @@ void add_options(CLI::App& app, RunOptions& o, uint64_t& seed, std::string& time
                "NEXT> and <PREV visit only the questions last answered wrongly");
   app.add_flag("--shuffle", o.modes.shuffle,
                "NEXT> and <PREV step through each subject in a random order");
-  app.add_option("--seed", seed, "With --shuffle or --exam: the seed, to repeat an order or draw")
+  add_whole_number_option(app, "--seed", seed, 0, INT64_MAX,
+                          "With --shuffle or --exam: the seed, to repeat an order or draw")
       ->type_name("N");
   app.add_flag("--due", o.modes.due, "NEXT> and <PREV visit the due questions, then new ones");
-  app.add_option("--retention", o.modes.retention,
-                 "The recall --due aims at, 0.70 to 0.97 (default 0.9)")
+  add_fraction_option(app, "--retention", o.modes.retention,
+                      "The recall --due aims at, 0.70 to 0.97 (default 0.9)")
       ->type_name("R");
-  app.add_option("--new", o.modes.new_limit,
-                 "New questions --due brings in a day per subject (default 10)")
+  // Below 0 is refused with the modes' other checks, in words of its own.
+  add_whole_number_option(app, "--new", o.modes.new_limit, INT_MIN, INT_MAX,
+                          "New questions --due brings in a day per subject (default 10)")
       ->type_name("N");
   app.add_flag("--no-history", o.no_history, "Do not record the grades of this run");
   app.add_flag("--exam", o.exam.on, "Sit a practice exam, scored per section");
-  app.add_option("--questions", o.exam.questions,
-                 "With --exam: questions per section, 1 to 306 (default 25)")
+  // Their ranges are checked with the exam's other options.
+  add_whole_number_option(app, "--questions", o.exam.questions, INT_MIN, INT_MAX,
+                          "With --exam: questions per section, 1 to 306 (default 25)")
       ->type_name("N");
   app.add_option("--time", time, "With --exam: the time limit (default none)")
-      ->type_name("DURATION");
-  app.add_option("--pass", o.exam.pass_percent,
-                 "With --exam: percent a section needs right, 1-100 (default 70)")
+      ->type_name("DURATION")
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  add_whole_number_option(app, "--pass", o.exam.pass_percent, INT_MIN, INT_MAX,
+                          "With --exam: percent a section needs right, 1-100 (default 70)")
       ->type_name("PERCENT");
   app.add_flag("--resume", o.exam.resume, "With --exam: continue the latest unfinished exam");
 }

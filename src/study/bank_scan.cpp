@@ -2,7 +2,6 @@
 #include "study/bank_scan.h"
 
 #include <cstdio>
-#include <memory>
 
 #include "bank/globals.h"
 #include "history/record_hash.h"
@@ -23,14 +22,4 @@ BankScan scan_bank() {
   // as one that cannot be opened.
   if (failure) scan = BankScan{};
   return scan;
-}
-
-std::optional<uint64_t> hash_on_disk(int16_t number) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(bank_path.c_str(), "rb"),
-                                                               &std::fclose);
-  unsigned char bytes[kRecordSize];
-  if (!stream || read_record_bytes(stream.get(), number, bytes) != RecordRead::whole) {
-    return std::nullopt;
-  }
-  return vkhistory::record_hash(bytes);
 }

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 #include "record/bank_format.h"
 
@@ -21,6 +20,3 @@ using BankScan = std::array<ScannedQuestion, kHighestQuestion + 1>;
 // Reads the bank file once; a file that cannot be opened or read through
 // gives no present question.
 BankScan scan_bank();
-
-// The hash of record `number` as it is on disk; none when it cannot be read.
-std::optional<uint64_t> hash_on_disk(int16_t number);

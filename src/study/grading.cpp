@@ -5,6 +5,7 @@
 #include "bank/globals.h"
 #include "bank/redraw_buttons.h"
 #include "bank/search.h"
+#include "bank/shown_record.h"
 #include "page/question_page.h"
 #include "study/exam.h"
 #include "study/history_recording.h"
@@ -35,6 +36,18 @@ bool marked(int n) {
 float percentage(int16_t correct, int16_t answered) {
   return static_cast<float>(static_cast<long double>(correct) / static_cast<long double>(answered) *
                             static_cast<long double>(100.0F));
+}
+
+// The grade is of the record shown, as read for its page, not of what the
+// bank holds now; a grade behind an error page is of no question shown. Its
+// result goes to the terminal before the store is opened or written. The
+// review's grades (`reviewing`) are not recorded.
+void record_shown_grade(bool reviewing) {
+  if (reviewing) return;
+  const std::optional<ShownRecord> graded = graded_record();
+  if (!graded || !grade_is_recorded(graded->number)) return;
+  vcShowVIO();
+  record_grade(*graded, {button1 != 0, button2 != 0, button3 != 0, button4 != 0});
 }
 
 }  // namespace
@@ -109,13 +122,7 @@ int Grade_Question(VCOBJ obj) {
     vcWinMovePort(win, -14, 0);
     vcWinOn(win);
     vcUpdateVIO();
-    // A recorded grade's result goes to the terminal before the store is
-    // opened or written; the review's grades are not recorded.
-    if (!reviewing && grade_is_recorded(record)) {
-      vcShowVIO();
-      record_grade(record, {button1 != 0, button2 != 0, button3 != 0, button4 != 0},
-                   Question.answer);
-    }
+    record_shown_grade(reviewing);
 
     if (AnswerISwrong == TRUE) {
       vcWinAtSayX(win, 2, 35, "Press space bar to see explanation.", light_blue, VC_DEFAULT_OUT);

@@ -2,6 +2,7 @@
 // memory states kept in the session once read.
 #include "study/history_recording.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -10,9 +11,10 @@
 #include "history/exam_store.h"
 #include "history/grade_recorder.h"
 #include "history/history_path.h"
+#include "history/record_hash.h"
 #include "record/bank_format.h"
-#include "study/bank_scan.h"
 #include "study/study_session.h"
+#include "text/printable.h"
 
 namespace {
 
@@ -65,7 +67,6 @@ bool ensure_open() {
   History& h = history();
   if (h.opened) return h.store.has_value();
   h.opened = true;
-  h.bank = vkhistory::bank_identity(bank_path);
   if (!h.settings.recording) return open_for_reading(h);
   auto opened = vkhistory::HistoryStore::open_default();
   if (!opened) {
@@ -83,6 +84,9 @@ bool ensure_open() {
 void start_study_history(const StudyHistorySettings& settings) {
   History fresh;
   fresh.settings = settings;
+  // Named while the bank is there: a bank renamed away later still has its
+  // history, and its grades are recorded to it.
+  fresh.bank = vkhistory::bank_identity(bank_path);
   history() = std::move(fresh);
 }
 
@@ -91,23 +95,30 @@ bool grade_is_recorded(int16_t number) {
   return history().settings.recording && number >= 1 && number <= kHighestQuestion;
 }
 
-void record_grade(int16_t number, const vkhistory::Marks& marks, int16_t answer) {
+void record_grade(const ShownRecord& shown, const vkhistory::Marks& marks) {
   History& h = history();
+  const int16_t number = shown.number;
   if (!grade_is_recorded(number)) return;
   if (!ensure_open() || !h.writable) return;
-  const std::optional<uint64_t> hash = hash_on_disk(number);
-  if (!hash) return;  // the page on display was read, but the file changed since
+  // The bank may have changed or gone since the page was read: the bytes
+  // read then are the question graded.
+  const uint64_t hash = vkhistory::record_hash(shown.bytes);
+  unsigned char bytes[kRecordSize];
+  std::copy(shown.bytes.begin(), shown.bytes.end(), bytes);
+  QuestionStructure question;
+  decode_record(bytes, question);
+  const int16_t answer = question.answer;
 
   const int64_t now = static_cast<int64_t>(h.settings.clock());
   const int32_t day = vkhistory::local_day(static_cast<std::time_t>(now));
   const bool right = vkhistory::is_right(marks, answer);
-  vkhistory::QuestionMemory& memory = vkhistory::question_entry(h.memory, number, *hash);
+  vkhistory::QuestionMemory& memory = vkhistory::question_entry(h.memory, number, hash);
   const vkhistory::MemoryState row = vkhistory::review(memory.state, day, right);
 
-  const vkhistory::Attempt attempt{h.bank, number, *hash, marks, answer, now};
+  const vkhistory::Attempt attempt{h.bank, number, hash, marks, answer, now};
   h.recorder.record(*h.store, attempt, row);  // never waits on another program's lock
-  vkhistory::LatestResult& latest = vkhistory::question_entry(h.latest, number, *hash);
-  latest = {number, *hash, right, now, latest.attempts + 1};
+  vkhistory::LatestResult& latest = vkhistory::question_entry(h.latest, number, hash);
+  latest = {number, hash, right, now, latest.attempts + 1};
   memory.state = row;
   if (!memory.first_day) memory.first_day = day;
 }
@@ -134,9 +145,7 @@ vkhistory::HistoryStore* writable_history() {
 }
 
 const std::string& history_bank() {
-  History& h = history();
-  if (!h.opened) h.bank = vkhistory::bank_identity(bank_path);
-  return h.bank;
+  return history().bank;
 }
 
 int64_t history_now() {
@@ -195,6 +204,8 @@ void report_study_history(std::FILE* out) {
     if (auto finished = h.recorder.finish(*h.store); !finished) give_up(finished.error());
   }
   if (const auto& why = h.failure) {
-    std::fprintf(out, "vekstudy: study history not kept: %s\n", why->c_str());
+    // The reason names paths and the store's own messages: outside input.
+    std::fprintf(out, "vekstudy: study history not kept: %s\n",
+                 vktext::printable_text(*why).c_str());
   }
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "bank/shown_record.h"
 #include "history/exam.h"
 #include "history/fsrs.h"
 #include "history/local_day.h"
@@ -29,8 +30,9 @@ void start_study_history(const StudyHistorySettings& settings);
 bool grade_is_recorded(int16_t number);
 
 // Called by Get/Grade Question once its frame is on the screen: records the
-// grade of the marks on question `number`, whose record gave `answer`.
-void record_grade(int16_t number, const vkhistory::Marks& marks, int16_t answer);
+// grade of the marks on the record shown, against its own answer and under
+// the hash of its bytes as they were read.
+void record_grade(const ShownRecord& shown, const vkhistory::Marks& marks);
 
 // The latest attempt at the question with this content; none when it was
 // never graded so (or there is no history).

@@ -5,6 +5,7 @@
 #include "bank/globals.h"
 #include "bank/redraw_buttons.h"
 #include "bank/search.h"
+#include "bank/shown_record.h"
 #include "page/question_page.h"
 #include "study/exam.h"
 #include "study/study_modes.h"
@@ -28,6 +29,9 @@ void show_searching() {
 }
 
 int show_error_page(const char* line1, const char* line2) {
+  // A grade given now is of the record behind the page, which the student
+  // does not see: it is not one to record.
+  forget_shown_record();
   win = vcWinFromID(kQuestionWindowId);
   vcWinErase(win, vc.bg * vc.black);
   vcWinAtSay(win, 2, 2, line1);

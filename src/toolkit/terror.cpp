@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "text/printable.h"
 #include "toolkit/backend.h"
 #include "toolkit/vc.h"
 
@@ -13,7 +14,8 @@ void vcTerror(const char* format, ...) {
   va_start(args, format);
   std::vsnprintf(text, sizeof text, format ? format : "", args);
   va_end(args);
-  std::printf("\nTERMINAL ERROR: %s\n", text);
+  // The text may name outside input (TERM): its control bytes are shown, not obeyed.
+  std::printf("\nTERMINAL ERROR: %s\n", vktext::printable_text(text).c_str());
   std::fflush(stdout);
   std::exit(1);
 }

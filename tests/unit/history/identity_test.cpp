@@ -77,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                     IdentityCase{"ThroughAFileLink", "link", "data/vekdata"},
                     IdentityCase{"ThroughAFolderLink", "folder_link/vekdata", "data/vekdata"},
                     // Not there (yet): as canonical as the existing part allows.
-                    IdentityCase{"Missing", "folder_link/sub/../none", "data/none"}),
+                    IdentityCase{"Missing", "folder_link/sub/../none", "data/none"},
+                    IdentityCase{"MissingInTheWorkFolder", "none", "none"}),
     [](const testing::TestParamInfo<IdentityCase>& test) { return test.param.name; });
 
 }  // namespace

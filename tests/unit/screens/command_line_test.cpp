@@ -209,8 +209,8 @@ struct StudyOptionsCase {
 const StudyOptionsCase kStudyOptions[] = {
     {"None", {}, {}, false},
     {"ShuffleSeeded",
-     {"--shuffle", "--seed", "18446744073709551615", "--no-history"},
-     {.shuffle = true, .seed = 18446744073709551615ull},
+     {"--shuffle", "--seed", "9223372036854775807", "--no-history"},
+     {.shuffle = true, .seed = 9223372036854775807ull},
      true},
     {"ReviewShuffled", {"--review", "--shuffle"}, {.review = true, .shuffle = true}, false},
     {"Due",
@@ -239,6 +239,151 @@ TEST_P(StudyOptionsTest, ReachTheRunsOptions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, StudyOptionsTest, ::testing::ValuesIn(kStudyOptions),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace vktest
+
+namespace vktest {
+namespace {
+
+// Number values are read alike by every option: decimal digits, within the
+// option's range, never empty; the last of a repeated option counts.
+std::string parse_error(std::vector<const char*> args, CommandLine* line = nullptr) {
+  args.insert(args.begin(), "vekstudy");
+  std::ostringstream out, err;
+  const CommandLine parsed =
+      parse_command_line(static_cast<int>(args.size()), args.data(), out, err);
+  if (line != nullptr) *line = parsed;
+  if (!parsed.exit_status) return "";
+  return std::to_string(*parsed.exit_status) + " " + err.str();
+}
+
+struct RefusedValue {
+  const char* name;
+  std::vector<const char*> args;
+  std::string err;  // the line before the hint
+};
+void PrintTo(const RefusedValue& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const RefusedValue kRefusedValues[] = {
+    {"SeedNegative", {"--shuffle", "--seed", "-1"}, "--seed: -1 is less than 0"},
+    {"SeedPastTheLargest",
+     {"--shuffle", "--seed", "9223372036854775808"},
+     "--seed: 9223372036854775808 is more than 9223372036854775807"},
+    {"SeedPast64Bits",
+     {"--shuffle", "--seed", "18446744073709551616"},
+     "--seed: 18446744073709551616 is more than 9223372036854775807"},
+    {"SeedFarBelow",
+     {"--shuffle", "--seed", "-99999999999999999999"},
+     "--seed: -99999999999999999999 is less than 0"},
+    {"SeedEmpty", {"--shuffle", "--seed", ""}, "--seed: the value is empty"},
+    {"SeedHex", {"--shuffle", "--seed", "0x10"}, "Could not convert: --seed = 0x10"},
+    {"SeedPlus", {"--shuffle", "--seed", "+5"}, "Could not convert: --seed = +5"},
+    {"SeedBlank", {"--shuffle", "--seed", " 5"}, "Could not convert: --seed =  5"},
+    {"SeedBinary", {"--shuffle", "--seed", "0b1"}, "Could not convert: --seed = 0b1"},
+    {"SeedBadThenGood",
+     {"--shuffle", "--seed", "0x1", "--seed", "2"},
+     "Could not convert: --seed = 0x1"},
+    {"NewEmpty", {"--due", "--new", ""}, "--new: the value is empty"},
+    {"NewHex", {"--due", "--new", "0x3"}, "Could not convert: --new = 0x3"},
+    {"NewPastItsField",
+     {"--due", "--new", "2147483648"},
+     "--new: 2147483648 is more than 2147483647"},
+    {"NewNegativeLast",
+     {"--due", "--new", "3", "--new", "-1"},
+     "--new: the number of new questions must be 0 or more"},
+    {"RetentionEmpty", {"--due", "--retention", ""}, "--retention: the value is empty"},
+    {"RetentionHexFloat",
+     {"--due", "--retention", "0x1p-1"},
+     "Could not convert: --retention = 0x1p-1"},
+    {"RetentionExponent",
+     {"--due", "--retention", "9e-1"},
+     "Could not convert: --retention = 9e-1"},
+    {"RetentionInfinity", {"--due", "--retention", "inf"}, "Could not convert: --retention = inf"},
+    {"RetentionNegative",
+     {"--due", "--retention", "-0.8"},
+     "Could not convert: --retention = -0.8"},
+    {"RetentionLonePoint", {"--due", "--retention", "."}, "Could not convert: --retention = ."},
+    {"QuestionsEmpty", {"--exam", "--questions", ""}, "--questions: the value is empty"},
+    {"QuestionsHex", {"--exam", "--questions", "0x10"}, "Could not convert: --questions = 0x10"},
+    {"PassOctalLooking", {"--exam", "--pass", "0101"}, "--pass: 101 is not in the range 1 to 100"},
+    {"PassEmpty", {"--exam", "--pass", ""}, "--pass: the value is empty"},
+};
+
+class RefusedValueTest : public ::testing::TestWithParam<RefusedValue> {};
+
+TEST_P(RefusedValueTest, IsAUsageErrorNamingTheOption) {
+  const RefusedValue& c = GetParam();
+  EXPECT_EQ(parse_error(c.args), "2 vekstudy: " + c.err + "\n" + kHint);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, RefusedValueTest, ::testing::ValuesIn(kRefusedValues),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+struct AcceptedValue {
+  const char* name;
+  std::vector<const char*> args;
+  std::function<bool(const RunOptions&)> holds;
+};
+void PrintTo(const AcceptedValue& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const AcceptedValue kAcceptedValues[] = {
+    {"SeedZero",
+     {"--shuffle", "--seed", "0"},
+     [](const RunOptions& o) { return o.modes.seed == 0u; }},
+    {"SeedLeadingZeroIsDecimal",
+     {"--shuffle", "--seed", "010"},
+     [](const RunOptions& o) { return o.modes.seed == 10u; }},
+    {"SeedWithEquals",
+     {"--shuffle", "--seed=7"},
+     [](const RunOptions& o) { return o.modes.seed == 7u; }},
+    {"SeedRepeatedLastWins",
+     {"--shuffle", "--seed", "1", "--seed", "2"},
+     [](const RunOptions& o) { return o.modes.seed == 2u; }},
+    {"NewRepeatedLastWins",
+     {"--due", "--new", "1", "--new", "0"},
+     [](const RunOptions& o) { return o.modes.new_limit == 0; }},
+    {"RetentionWithoutLeadingZero",
+     {"--due", "--retention", ".75"},
+     [](const RunOptions& o) { return o.modes.retention == 0.75; }},
+    {"RetentionRepeatedLastWins",
+     {"--due", "--retention", "0.8", "--retention", "0.85"},
+     [](const RunOptions& o) { return o.modes.retention == 0.85; }},
+    {"QuestionsLeadingZeroIsDecimal",
+     {"--exam", "--questions", "010"},
+     [](const RunOptions& o) { return o.exam.questions == 10; }},
+    {"PassRepeatedLastWins",
+     {"--exam", "--pass", "101", "--pass", "90"},
+     [](const RunOptions& o) { return o.exam.pass_percent == 90; }},
+    {"TimeRepeatedLastWins",
+     {"--exam", "--time", "45", "--time", "90s"},
+     [](const RunOptions& o) { return o.exam.time_limit_s == 90; }},
+    {"FlagsRepeated",
+     {"--review", "--review", "--shuffle", "--shuffle", "--no-history", "--no-history"},
+     [](const RunOptions& o) { return o.modes.review && o.modes.shuffle && o.no_history; }},
+    {"ExamFlagsRepeated",
+     {"--exam", "--exam", "--resume", "--resume"},
+     [](const RunOptions& o) { return o.exam.on && o.exam.resume; }},
+    {"StatsFlagsRepeated",
+     {"--stats", "--json", "--stats", "--json"},
+     [](const RunOptions& o) { return o.stats && o.json; }},
+};
+
+class AcceptedValueTest : public ::testing::TestWithParam<AcceptedValue> {};
+
+TEST_P(AcceptedValueTest, IsReadInDecimalAndTheLastOneCounts) {
+  const AcceptedValue& c = GetParam();
+  CommandLine line;
+  ASSERT_EQ(parse_error(c.args, &line), "");
+  EXPECT_TRUE(c.holds(line.options));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, AcceptedValueTest, ::testing::ValuesIn(kAcceptedValues),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "history/bank_identity.h"
@@ -21,6 +22,7 @@
 #include "screens/program.h"
 #include "study/history_recording.h"
 #include "study/study_fixture.h"
+#include "study/study_modes.h"
 #include "support/unprivileged.h"
 
 namespace vktest {
@@ -262,6 +264,158 @@ TEST_F(HistoryRecordingTest, GradesGivenWhileTheStoreIsLockedAreAllRecordedAfter
   ASSERT_TRUE(count) << count.error();
   EXPECT_EQ(count.value(), 3);
 }
+
+}  // namespace
+}  // namespace vktest
+
+namespace vktest {
+namespace {
+
+// Whose grade a grade is: the record its page was read from, as read, and
+// none while the question window shows no question. In each case the
+// screens are those of the same round without history, and the store then
+// holds exactly the attempts listed.
+FixtureQuestion First() {
+  return {.number = 1, .subject = 1, .answer = 3, .text = "Which is third, first?"};
+}
+// What another program writes over question 2 while it is shown.
+FixtureQuestion Replacement() {
+  return {.number = 2, .subject = 1, .answer = 1, .text = "Which is first now?"};
+}
+
+struct RecordedAttempt {
+  FixtureQuestion question;  // its number, and its bytes as the hash's source
+  vkhistory::Marks marks;
+};
+
+// A round's script, with the screen kept at each shot.
+class Round {
+ public:
+  Round(vk::HeadlessBackend& input, std::vector<std::string>& shots)
+      : input_(input), shots_(shots) {}
+  Round& click(ScreenCell at) {
+    input_.click(at.row, at.col);
+    return *this;
+  }
+  Round& key(int code) {
+    input_.key(code);
+    return *this;
+  }
+  Round& then(std::function<void()> meanwhile) {
+    input_.then(std::move(meanwhile));
+    return *this;
+  }
+  Round& shot() {
+    input_.then([this] { shots_.push_back(whole_screen()); });
+    return *this;
+  }
+
+ private:
+  vk::HeadlessBackend& input_;
+  std::vector<std::string>& shots_;
+};
+
+struct Attribution {
+  const char* name;
+  StudyModes modes;
+  std::function<void(Round&)> play;
+  std::vector<RecordedAttempt> recorded;
+};
+void PrintTo(const Attribution& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const Attribution kAttributions[] = {
+    {"RecordReplacedWhileShown",
+     {},
+     [](Round& r) {
+       r.click(kNext).click(kChoice3);
+       r.then([] { write_bank(kBankFile, {First(), Replacement()}); });
+       r.click(kGrade).shot().key(' ').shot();
+     },
+     {{Second(), {false, false, true, false}}}},
+    {"BankRenamedAwayWhileShown",
+     {},
+     [](Round& r) {
+       r.click(kNext).click(kChoice1);
+       r.then([] { std::filesystem::rename(kBankFile, "vekdata.old"); });
+       r.click(kGrade).shot().key(' ').shot().key(' ').shot();
+     },
+     {{Second(), {true, false, false, false}}}},
+    {"ReviewWithNothingLeft",
+     {.review = true},
+     [](Round& r) {
+       r.click(kNext).shot().click(kChoice1).click(kGrade).shot().key(' ').key(' ').shot();
+     },
+     {}},
+    {"ReviewErrorPageThenTheQuestionAgain",
+     {.review = true},
+     [](Round& r) {
+       r.click(kNext).click(kChoice1).click(kGrade).key(' ').key(' ');
+       // Get/Grade without a mark draws question 1 again: its grade is its own.
+       r.click(kGrade).click(kChoice3).click(kGrade).shot().key(' ').shot();
+     },
+     {{First(), {false, false, true, false}}}},
+    {"PrevErrorPage",
+     {},
+     [](Round& r) {
+       // Reset Score after < BOF makes the number 0, from which <PREV fails.
+       r.click(kFirst).click(kResetScore).click(kPrev).shot();
+       r.click(kChoice3).click(kGrade).shot().key(' ').shot();
+     },
+     {}},
+    {"QuestionEditedSinceShown",
+     {},
+     [](Round& r) {
+       r.click(kEditData).click(kClear).key('q').click(kFinished);
+       r.click(kChoice3).click(kGrade).shot().key(' ').key(' ').shot();
+     },
+     {}},
+};
+
+class AttributionTest : public HistoryRecordingTest,
+                        public ::testing::WithParamInterface<Attribution> {};
+
+TEST_P(AttributionTest, RecordsTheGradeOfTheQuestionShownAsShown) {
+  const Attribution& c = GetParam();
+  std::vector<std::string> plain, recorded;
+  const auto round = [&](std::vector<std::string>& shots, bool recording) {
+    reset_globals();
+    bank({First(), Second()});
+    set_study_modes(c.modes);
+    if (recording)
+      Record();
+    else
+      start_study_history({});
+    Round r(input(), shots);
+    c.play(r);
+    run_program();
+  };
+  round(plain, false);
+  testing::internal::CaptureStderr();
+  round(recorded, true);
+  const std::string err = testing::internal::GetCapturedStderr();
+
+  EXPECT_EQ(recorded, plain) << "the history changed the screen";
+  EXPECT_EQ(err, "");
+  EXPECT_FALSE(study_history_failure());
+  const auto store = vkhistory::HistoryStore::open(history_file(state_home()));
+  ASSERT_TRUE(store) << store.error();
+  const auto attempts = store.value().attempts(vkhistory::bank_identity(dir() / kBankFile));
+  ASSERT_TRUE(attempts) << attempts.error();
+  ASSERT_EQ(attempts.value().size(), c.recorded.size());
+  for (std::size_t i = 0; i < c.recorded.size(); ++i) {
+    const vkhistory::Attempt& got = attempts.value()[i];
+    const RecordedAttempt& want = c.recorded[i];
+    EXPECT_EQ(got.number, want.question.number);
+    EXPECT_EQ(got.record_hash, vkhistory::record_hash(record_bytes(want.question)));
+    EXPECT_EQ(got.answer, want.question.answer);
+    EXPECT_EQ(got.marks, want.marks);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Grades, AttributionTest, ::testing::ValuesIn(kAttributions),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vktest
