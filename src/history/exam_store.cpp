@@ -54,9 +54,8 @@ Marks marks_from(int64_t bits) {
 // unless committed.
 class Work {
  public:
-  explicit Work(const HistoryStore& store) : db_(store.connection()) {
-    began_ = db_.exec("BEGIN IMMEDIATE") == SQLITE_OK;
-  }
+  explicit Work(const HistoryStore& store)
+      : db_(store.connection()), began_(db_.exec("BEGIN IMMEDIATE") == SQLITE_OK) {}
   ~Work() {
     if (began_ && !committed_ && sqlite3_get_autocommit(db_.get()) == 0) db_.exec("ROLLBACK");
   }
@@ -104,7 +103,7 @@ Result<std::vector<ExamItem>> read_items(const HistoryStore& store, int64_t exam
   std::vector<ExamItem> items;
   sqlite::Use use(statement.value());
   use.bind(1, exam);
-  int rc;
+  int rc = SQLITE_OK;
   while ((rc = use.step()) == SQLITE_ROW) {
     ExamItem item;
     item.subject = static_cast<int16_t>(use.int64_at(0));
@@ -135,7 +134,7 @@ Result<std::vector<ExamRecord>> read_exams(const HistoryStore& store, const std:
     sqlite::Use use(statement.value());
     use.bind(1, bank);
     sqlite3_stmt* raw = statement.value().get();
-    int rc;
+    int rc = SQLITE_OK;
     while ((rc = use.step()) == SQLITE_ROW) {
       ExamRecord e;
       e.id = use.int64_at(0);
