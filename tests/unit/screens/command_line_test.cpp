@@ -158,9 +158,9 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, ::testing::ValuesIn(kCases)
 TEST(CommandLineHelp, TellsTheBankAndTheKeys) {
   ScopedTempDir dir;
   const ToolRun run = run_vekstudy("--help");
-  for (const char* text :
-       {"BANK", "vekdata in the current directory", "-V,--version", "1-4 or A-D", "N NEXT>",
-        "P <PREV", "G Get/Grade Question", "R Reset Choice", "Esc quits"})
+  for (const char* text : {"BANK", "vekdata in the current directory", "-V,--version", "1-4 or A-D",
+                           "N NEXT>", "P <PREV", "G Get/Grade Question", "R Reset Choice",
+                           "Esc quits", "or --exam the control window's title names the mode"})
     EXPECT_NE(run.out.find(text), std::string::npos) << text;
   for (std::size_t start = 0; start < run.out.size();) {
     const std::size_t end = run.out.find('\n', start);
