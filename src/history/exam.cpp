@@ -24,8 +24,7 @@ std::vector<SectionResult> section_results(const ExamRecord& exam) {
 }
 
 bool exam_passed(const std::vector<SectionResult>& sections) {
-  return !sections.empty() &&
-         std::ranges::all_of(sections, [](const SectionResult& s) { return s.passed; });
+  return !sections.empty() && std::ranges::all_of(sections, &SectionResult::passed);
 }
 
 std::string_view exam_state_name(ExamState state) {

@@ -61,7 +61,7 @@ class Work {
   }
   Work(const Work&) = delete;
   Work& operator=(const Work&) = delete;
-  bool began() const { return began_; }
+  [[nodiscard]] bool began() const { return began_; }
   bool commit() {
     committed_ = db_.exec("COMMIT") == SQLITE_OK;
     return committed_;
@@ -69,7 +69,7 @@ class Work {
 
  private:
   const sqlite::Connection& db_;
-  bool began_ = false;
+  bool began_;
   bool committed_ = false;
 };
 

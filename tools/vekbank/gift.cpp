@@ -301,9 +301,10 @@ std::string Reader::decode(const RawText& text, std::string_view field, Markup m
       if (front.starts_with(format)) {
         markup = kind;
         std::string_view rest = front.substr(format.size());
-        pieces = text_lines(
-            RawText{std::string_view(rest.data(), text.raw.data() + text.raw.size() - rest.data()),
-                    pieces.front().line});
+        // The rest of the text from there: rest lies inside text.raw.
+        const auto rest_size =
+            static_cast<std::size_t>(text.raw.data() + text.raw.size() - rest.data());
+        pieces = text_lines(RawText{std::string_view(rest.data(), rest_size), pieces.front().line});
         break;
       }
   }
