@@ -33,7 +33,8 @@ std::FILE* open_bank_locked() {
     if (stream == nullptr) return nullptr;
     const BankLock lock = lock_bank_file(::fileno(stream), kLockWait);
     if (lock == BankLock::unsupported) return stream;
-    if (lock == BankLock::held && still_named(::fileno(stream), bank_path.c_str())) return stream;
+    if (lock == BankLock::held && still_named(::fileno(stream), bank_state().path.c_str()))
+      return stream;
     std::fclose(stream);
     if (lock == BankLock::busy) return nullptr;
   }

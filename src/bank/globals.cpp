@@ -22,8 +22,6 @@ VCWIN win = nullptr;
 VCWIN help = nullptr;
 VCOBJ rb1_obj = nullptr, rb2_obj = nullptr, rb3_obj = nullptr, rb4_obj = nullptr;
 
-std::string bank_path = kBankFile;
-
 VCLBOXITEM Subjects[5] = {
     {kSubjectNames[0], nullptr}, {kSubjectNames[1], nullptr}, {kSubjectNames[2], nullptr},
     {kSubjectNames[3], nullptr}, {nullptr, nullptr},
@@ -51,5 +49,4 @@ void reset_globals() {
   win = nullptr;
   help = nullptr;
   rb1_obj = rb2_obj = rb3_obj = rb4_obj = nullptr;
-  bank_path = kBankFile;
 }
