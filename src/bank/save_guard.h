@@ -17,7 +17,7 @@ struct BankBeforeWrite {
   RecordBytes bytes{};  // what lay at the offset; zeros past the old end
   // The record as a reader sees it: its bytes when it lies wholly inside the
   // file, else all zeros, the same as a record past the end.
-  RecordBytes as_record(long offset) const;
+  [[nodiscard]] RecordBytes as_record(long offset) const;
 };
 
 // A record as the editor last saw it on disk.

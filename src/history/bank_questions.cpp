@@ -12,7 +12,7 @@ Result<std::vector<BankQuestion>> read_bank_questions(const std::filesystem::pat
   std::vector<BankQuestion> questions;
   const auto failure =
       scan_records(bank.c_str(), [&](int16_t number, const unsigned char(&bytes)[kRecordSize]) {
-        QuestionStructure record;
+        QuestionStructure record{};
         decode_record(bytes, record);
         questions.push_back(BankQuestion{number, record.subject_number, record_hash(bytes)});
       });

@@ -1,5 +1,7 @@
 #include "history/exam.h"
 
+#include <algorithm>
+
 #include "history/exam_rules.h"
 
 namespace vkhistory {
@@ -22,10 +24,7 @@ std::vector<SectionResult> section_results(const ExamRecord& exam) {
 }
 
 bool exam_passed(const std::vector<SectionResult>& sections) {
-  if (sections.empty()) return false;
-  for (const SectionResult& s : sections)
-    if (!s.passed) return false;
-  return true;
+  return !sections.empty() && std::ranges::all_of(sections, &SectionResult::passed);
 }
 
 std::string_view exam_state_name(ExamState state) {

@@ -28,7 +28,7 @@ struct ExamItem {
   std::optional<Marks> given;  // none: not answered
   bool flagged = false;
 
-  bool right() const { return given && is_right(*given, answer); }
+  [[nodiscard]] bool right() const { return given && is_right(*given, answer); }
 };
 
 struct ExamRecord {

@@ -13,7 +13,7 @@ namespace vkhistory {
 inline constexpr int kDefaultExamQuestions = 25;
 inline constexpr int kDefaultPassPercent = 70;
 // Longest time limit --time takes.
-inline constexpr int64_t kLongestExamSeconds = 24 * 3600;
+inline constexpr int64_t kLongestExamSeconds = int64_t{24} * 3600;
 
 // Right answers a section of `questions` needs: ceil(percent x questions / 100).
 int pass_mark(int percent, int questions);

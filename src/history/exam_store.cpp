@@ -54,15 +54,14 @@ Marks marks_from(int64_t bits) {
 // unless committed.
 class Work {
  public:
-  explicit Work(const HistoryStore& store) : db_(store.connection()) {
-    began_ = db_.exec("BEGIN IMMEDIATE") == SQLITE_OK;
-  }
+  explicit Work(const HistoryStore& store)
+      : db_(store.connection()), began_(db_.exec("BEGIN IMMEDIATE") == SQLITE_OK) {}
   ~Work() {
     if (began_ && !committed_ && sqlite3_get_autocommit(db_.get()) == 0) db_.exec("ROLLBACK");
   }
   Work(const Work&) = delete;
   Work& operator=(const Work&) = delete;
-  bool began() const { return began_; }
+  [[nodiscard]] bool began() const { return began_; }
   bool commit() {
     committed_ = db_.exec("COMMIT") == SQLITE_OK;
     return committed_;
@@ -70,7 +69,7 @@ class Work {
 
  private:
   const sqlite::Connection& db_;
-  bool began_ = false;
+  bool began_;
   bool committed_ = false;
 };
 
@@ -104,7 +103,7 @@ Result<std::vector<ExamItem>> read_items(const HistoryStore& store, int64_t exam
   std::vector<ExamItem> items;
   sqlite::Use use(statement.value());
   use.bind(1, exam);
-  int rc;
+  int rc = SQLITE_OK;
   while ((rc = use.step()) == SQLITE_ROW) {
     ExamItem item;
     item.subject = static_cast<int16_t>(use.int64_at(0));
@@ -135,7 +134,7 @@ Result<std::vector<ExamRecord>> read_exams(const HistoryStore& store, const std:
     sqlite::Use use(statement.value());
     use.bind(1, bank);
     sqlite3_stmt* raw = statement.value().get();
-    int rc;
+    int rc = SQLITE_OK;
     while ((rc = use.step()) == SQLITE_ROW) {
       ExamRecord e;
       e.id = use.int64_at(0);

@@ -29,7 +29,7 @@ Result<void> save_exam_time(HistoryStore& store, int64_t exam, int64_t time_used
 // One grade per exam question, with the question's memory state after it.
 struct ExamGrade {
   Attempt attempt;
-  MemoryState memory;
+  MemoryState memory{};
 };
 
 // Marks the exam finished and records its grades, all or nothing; an exam

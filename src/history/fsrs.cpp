@@ -79,7 +79,7 @@ int32_t interval_days(double stability, double retention) {
 }
 
 MemoryState first_review(Grade grade, int32_t day) {
-  const double s = std::max(w[static_cast<int>(grade) - 1], 0.1);
+  const double s = std::max(w[static_cast<size_t>(grade) - 1], 0.1);
   return MemoryState{clamp(initial_difficulty(grade), 1, 10), s, day};
 }
 

@@ -33,7 +33,7 @@ class GradeRecorder {
   Result<void> finish(HistoryStore& store, std::chrono::milliseconds wait = kFinalLockWait);
 
   // Grades given but not yet written.
-  std::size_t kept() const { return kept_.size(); }
+  [[nodiscard]] std::size_t kept() const { return kept_.size(); }
 
  private:
   struct Grade {

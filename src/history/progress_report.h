@@ -26,7 +26,7 @@ struct SubjectProgress {
   std::optional<int64_t> last_studied;
   SubjectDueStats due{0, 0, 0, std::nullopt};
 
-  int unseen() const { return questions - attempted; }
+  [[nodiscard]] int unseen() const { return questions - attempted; }
 };
 
 struct ProgressReport {

@@ -19,15 +19,15 @@ class [[nodiscard]] Result {
   Result(T value) : outcome_(std::move(value)) {}
   Result(Error error) : outcome_(std::move(error)) {}
 
-  bool ok() const noexcept { return std::holds_alternative<T>(outcome_); }
+  [[nodiscard]] bool ok() const noexcept { return std::holds_alternative<T>(outcome_); }
   explicit operator bool() const noexcept { return ok(); }
 
   // Only when ok(): asking a failure for its value is a fault in the caller,
   // and stops the program rather than throwing.
   T& value() noexcept { return *checked(std::get_if<T>(&outcome_)); }
-  const T& value() const noexcept { return *checked(std::get_if<T>(&outcome_)); }
+  [[nodiscard]] const T& value() const noexcept { return *checked(std::get_if<T>(&outcome_)); }
   // Empty when ok().
-  const std::string& error() const noexcept {
+  [[nodiscard]] const std::string& error() const noexcept {
     static const std::string none;
     const Error* e = std::get_if<Error>(&outcome_);
     return e == nullptr ? none : e->message;
@@ -50,10 +50,10 @@ class [[nodiscard]] Result<void> {
   Result() = default;
   Result(Error error) : error_(std::move(error.message)), failed_(true) {}
 
-  bool ok() const noexcept { return !failed_; }
+  [[nodiscard]] bool ok() const noexcept { return !failed_; }
   explicit operator bool() const noexcept { return ok(); }
   // Empty when ok().
-  const std::string& error() const noexcept { return error_; }
+  [[nodiscard]] const std::string& error() const noexcept { return error_; }
 
  private:
   std::string error_;

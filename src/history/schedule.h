@@ -30,9 +30,9 @@ std::vector<int16_t> due_order(const std::vector<QuestionMemory>& questions, int
                                double retention, int new_limit);
 
 struct SubjectDueStats {
-  int due_today;          // due day today or earlier (overdue ones included)
-  int due_within_7_days;  // due day at most a week from today, today's included
-  int never_graded;
+  int due_today = 0;          // due day today or earlier (overdue ones included)
+  int due_within_7_days = 0;  // due day at most a week from today, today's included
+  int never_graded = 0;
   // Mean retrievability today of the graded questions, 0 to 100; none when
   // no question has been graded.
   std::optional<double> mean_retrievability_percent;

@@ -27,7 +27,7 @@ class Statement {
   Statement() = default;
   explicit Statement(sqlite3_stmt* stmt) : stmt_(stmt) {}
 
-  sqlite3_stmt* get() const { return stmt_.get(); }
+  [[nodiscard]] sqlite3_stmt* get() const { return stmt_.get(); }
 
  private:
   std::unique_ptr<sqlite3_stmt, StatementFinalizer> stmt_;
@@ -45,11 +45,11 @@ class Connection {
   // fails as busy.
   void set_busy_timeout(int milliseconds) const;
 
-  sqlite3* get() const { return db_.get(); }
+  [[nodiscard]] sqlite3* get() const { return db_.get(); }
   // SQLite's text for the latest failure on this connection.
-  std::string error_text() const;
+  [[nodiscard]] std::string error_text() const;
 
-  Result<Statement> prepare(std::string_view sql) const;
+  [[nodiscard]] Result<Statement> prepare(std::string_view sql) const;
   // Runs SQL without parameters (schema, pragmas); SQLITE_OK or the error code.
   int exec(const char* sql) const;
 
@@ -79,9 +79,9 @@ class Use {
   // SQLITE_ROW, SQLITE_DONE, or the error code (a failed bind included).
   int step();
 
-  int64_t int64_at(int column) const { return sqlite3_column_int64(stmt_, column); }
-  double double_at(int column) const { return sqlite3_column_double(stmt_, column); }
-  std::string text_at(int column) const;
+  [[nodiscard]] int64_t int64_at(int column) const { return sqlite3_column_int64(stmt_, column); }
+  [[nodiscard]] double double_at(int column) const { return sqlite3_column_double(stmt_, column); }
+  [[nodiscard]] std::string text_at(int column) const;
 
  private:
   sqlite3_stmt* stmt_;

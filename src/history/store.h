@@ -67,9 +67,9 @@ class HistoryStore {
   // left behind for its owner to trip over.
   static Result<std::optional<HistoryStore>> open_for_reading(const std::filesystem::path& file);
 
-  const std::filesystem::path& file() const { return file_; }
+  [[nodiscard]] const std::filesystem::path& file() const { return file_; }
   // For the exam tables (exam_store.h), which keep their own statements.
-  const sqlite::Connection& connection() const { return db_; }
+  [[nodiscard]] const sqlite::Connection& connection() const { return db_; }
 
   // How long a write waits for another program's lock before it fails.
   void set_lock_wait(std::chrono::milliseconds wait) const;
@@ -80,18 +80,18 @@ class HistoryStore {
 
   // One entry per (number, record hash) ever graded in the bank, ordered by
   // number then hash.
-  Result<std::vector<LatestResult>> latest_results(const std::string& bank) const;
+  [[nodiscard]] Result<std::vector<LatestResult>> latest_results(const std::string& bank) const;
   // The bank's memory states, ordered by number then hash; a row the model
   // could not have made (a history edited by hand) is left out, as if the
   // question had never been graded.
-  Result<std::vector<QuestionMemory>> memory(const std::string& bank) const;
+  [[nodiscard]] Result<std::vector<QuestionMemory>> memory(const std::string& bank) const;
   // Time of the bank's latest grade; empty when none.
-  Result<std::optional<int64_t>> last_studied(const std::string& bank) const;
-  Result<int64_t> attempt_count(const std::string& bank) const;
+  [[nodiscard]] Result<std::optional<int64_t>> last_studied(const std::string& bank) const;
+  [[nodiscard]] Result<int64_t> attempt_count(const std::string& bank) const;
   // Questions (by content) whose first grade fell on `day`.
-  Result<int64_t> first_graded_count(const std::string& bank, int32_t day) const;
+  [[nodiscard]] Result<int64_t> first_graded_count(const std::string& bank, int32_t day) const;
   // Every attempt in the bank, in the order recorded.
-  Result<std::vector<Attempt>> attempts(const std::string& bank) const;
+  [[nodiscard]] Result<std::vector<Attempt>> attempts(const std::string& bank) const;
 
  private:
   struct Statements {
@@ -103,7 +103,7 @@ class HistoryStore {
   HistoryStore(std::filesystem::path file, sqlite::Connection db, Statements statements);
   static Result<HistoryStore> prepared(const std::filesystem::path& file, sqlite::Connection db);
   static Result<sqlite::Connection> open_reader(const std::filesystem::path& file);
-  Error failure(const std::string& what) const;
+  [[nodiscard]] Error failure(const std::string& what) const;
 
   std::filesystem::path file_;
   sqlite::Connection db_;  // before the statements: they are finalized first

@@ -76,7 +76,8 @@ int Count_Questions() {
   qp = open_bank("rb");
   if (qp != nullptr) {
     // This scan runs with every page: a larger buffer takes the bank in a few reads.
-    std::array<char, 32 * 1024> buffer;
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-member-init): stdio's buffer, filled before read
+    std::array<char, size_t{32} * 1024> buffer;
     std::setvbuf(qp, buffer.data(), _IOFBF, buffer.size());
     questions_sum = count_subject_questions(qp, num1, tmp_Question, &record_length);
     std::fclose(qp);

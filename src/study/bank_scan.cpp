@@ -14,7 +14,7 @@ BankScan scan_bank() {
   BankScan scan{};
   const auto failure = scan_records(
       bank_state().path.c_str(), [&](int16_t n, const unsigned char(&bytes)[kRecordSize]) {
-        QuestionStructure question;
+        QuestionStructure question{};
         decode_record(bytes, question);
         scan[static_cast<std::size_t>(n)] = {true, question.subject_number,
                                              vkhistory::record_hash(bytes)};

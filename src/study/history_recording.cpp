@@ -106,7 +106,7 @@ void record_grade(const ShownRecord& shown, const vkhistory::Marks& marks) {
   const uint64_t hash = vkhistory::record_hash(shown.bytes);
   unsigned char bytes[kRecordSize];
   std::copy(shown.bytes.begin(), shown.bytes.end(), bytes);
-  QuestionStructure question;
+  QuestionStructure question{};
   decode_record(bytes, question);
   const int16_t answer = question.answer;
 

@@ -25,8 +25,8 @@ void draw_exam_score_panel() {
   if (s.phase == ExamPhase::reviewing) {
     int16_t right = 0;
     for (const auto& item : s.exam.items) right = static_cast<int16_t>(right + item.right());
-    const float score = s.exam.items.empty() ? 0.0f
-                                             : static_cast<float>(right) * 100.0f /
+    const float score = s.exam.items.empty() ? 0.0F
+                                             : static_cast<float>(right) * 100.0F /
                                                    static_cast<float>(s.exam.items.size());
     vcAtSayNum(3, 72, &right, "###", kCounterFormat);
     vcAtSayNum(4, 72, &score, "###", kScoreFormat);

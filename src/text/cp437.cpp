@@ -49,10 +49,32 @@ std::optional<uint8_t> unicode_to_cp437(char32_t code_point) {
   return it->second;
 }
 
-std::string cp437_to_utf8(std::string_view bytes) {
+std::string cp437_to_utf8(std::string_view bytes, LineFeed line_feed) {
   std::string out;
   out.reserve(bytes.size() * 2);
-  for (char c : bytes) out += utf8_encode(cp437_to_unicode(static_cast<uint8_t>(c)));
+  for (char c : bytes) {
+    if (c == '\n' && line_feed == LineFeed::kept)
+      out += c;
+    else
+      out += utf8_encode(cp437_to_unicode(static_cast<uint8_t>(c)));
+  }
+  return out;
+}
+
+std::string utf8_to_cp437(std::string_view utf8, const Cp437Fallback& fallback) {
+  std::string out;
+  out.reserve(utf8.size());
+  while (!utf8.empty()) {
+    std::string_view rest = utf8;
+    const std::optional<char32_t> cp = next_code_point(rest);
+    const std::string_view character = utf8.substr(0, cp ? utf8.size() - rest.size() : 1);
+    utf8.remove_prefix(character.size());
+    const std::optional<uint8_t> byte = cp ? unicode_to_cp437(*cp) : std::nullopt;
+    if (byte)
+      out += static_cast<char>(*byte);
+    else
+      out += fallback(cp, character);
+  }
   return out;
 }
 

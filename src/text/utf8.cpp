@@ -52,4 +52,11 @@ std::optional<char32_t> next_code_point(std::string_view& in) {
   return cp;
 }
 
+std::string_view first_character(std::string_view text) {
+  std::string_view rest = text;
+  if (text.empty()) return text;
+  if (!next_code_point(rest)) return text.substr(0, 1);
+  return text.substr(0, text.size() - rest.size());
+}
+
 }  // namespace vktext

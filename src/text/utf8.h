@@ -15,4 +15,8 @@ std::string utf8_encode(char32_t cp);
 // and for one past U+10FFFF.
 std::optional<char32_t> next_code_point(std::string_view& in);
 
+// The bytes of the first character of `text`: its first code point, or its
+// first byte when that starts no valid one; empty for an empty text.
+std::string_view first_character(std::string_view text);
+
 }  // namespace vktext

@@ -42,7 +42,7 @@ class Backend {
 
   // True when attributes must be shown the monochrome way (no colours,
   // or NO_COLOR set); the toolkit then uses the schemes' monochrome values.
-  virtual bool monochrome() const { return false; }
+  [[nodiscard]] virtual bool monochrome() const { return false; }
 
   // Show the frame. The back end sends only what changed since the last one,
   // unless force_full is set.

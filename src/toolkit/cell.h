@@ -2,12 +2,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace vk {
 
 inline constexpr int kScreenRows = 25;
 inline constexpr int kScreenCols = 80;
+inline constexpr size_t kScreenCells = static_cast<size_t>(kScreenRows) * kScreenCols;
 
 inline bool on_screen(int row, int col) {
   return row >= 0 && row < kScreenRows && col >= 0 && col < kScreenCols;
@@ -22,13 +24,17 @@ struct Cell {
 
 // What the back end shows: every cell and the text cursor.
 struct Frame {
-  std::array<Cell, kScreenRows * kScreenCols> cells{};
+  std::array<Cell, kScreenCells> cells{};
   int cursor_row = 0;
   int cursor_col = 0;
   bool cursor_visible = false;
 
-  Cell& at(int row, int col) { return cells[row * kScreenCols + col]; }
-  const Cell& at(int row, int col) const { return cells[row * kScreenCols + col]; }
+  // row and col are on the screen (on_screen).
+  static size_t index(int row, int col) {
+    return static_cast<size_t>(row) * kScreenCols + static_cast<size_t>(col);
+  }
+  Cell& at(int row, int col) { return cells[index(row, col)]; }
+  [[nodiscard]] const Cell& at(int row, int col) const { return cells[index(row, col)]; }
   bool operator==(const Frame&) const = default;
 };
 

@@ -27,7 +27,8 @@ void draw_border(const Window& w, Frame& f) {
   const int len = std::min<int>(static_cast<int>(w.title.size()), std::max(width - 2, 0));
   const int start = w.left + std::max((width - len) / 2, 1);
   for (int i = 0; i < len; ++i)
-    set(f, w.top, start + i, {static_cast<uint8_t>(w.title[i]), w.scheme->attr(3)});
+    set(f, w.top, start + i,
+        {static_cast<uint8_t>(w.title[static_cast<size_t>(i)]), w.scheme->attr(3)});
 
   const int rows = w.inner_rows();
   if ((w.flags & VCW_VSCROLL) && rows >= 2)
@@ -41,7 +42,7 @@ void draw_interior(const Window& w, Frame& f) {
       const int br = w.port_row + r, bc = w.port_col + c;
       const bool inside = br >= 0 && br < w.buf_rows && bc >= 0 && bc < w.buf_cols;
       set(f, w.inner_top() + r, w.inner_left() + c,
-          inside ? w.buffer[static_cast<size_t>(br) * w.buf_cols + bc] : blank);
+          inside ? w.buffer[w.cell_index(br, bc)] : blank);
     }
   }
 }
@@ -51,11 +52,16 @@ void draw_window(const Window& w, Frame& f) {
   draw_interior(w, f);
 }
 
+// Where screen cell (r, c) of a window's outer box is kept in a box's cells
+// (render_box); the cell is inside the box.
+size_t box_index(const Window& w, int r, int c) {
+  const size_t cols = static_cast<size_t>(w.right - w.left) + 1;
+  return static_cast<size_t>(r - w.top) * cols + static_cast<size_t>(c - w.left);
+}
+
 void paint_box(const Window& w, const std::vector<Cell>& cells, Frame& f) {
-  const int cols = w.right - w.left + 1;
   for (int r = w.top; r <= w.bottom; ++r)
-    for (int c = w.left; c <= w.right; ++c)
-      set(f, r, c, cells[static_cast<size_t>(r - w.top) * cols + (c - w.left)]);
+    for (int c = w.left; c <= w.right; ++c) set(f, r, c, cells[box_index(w, r, c)]);
 }
 
 void shade(Frame& f, int r, int c) {
@@ -75,12 +81,11 @@ void draw_shadow(const Window& w, Frame& f) {
 std::vector<Cell> render_box(const Window& window) {
   Frame scratch{};
   draw_window(window, scratch);
-  const int cols = window.right - window.left + 1;
-  std::vector<Cell> cells(static_cast<size_t>(window.bottom - window.top + 1) * cols);
+  std::vector<Cell> cells(static_cast<size_t>(window.bottom - window.top + 1) *
+                          static_cast<size_t>(window.right - window.left + 1));
   for (int r = window.top; r <= window.bottom; ++r)
     for (int c = window.left; c <= window.right; ++c)
-      if (on_screen(r, c))
-        cells[static_cast<size_t>(r - window.top) * cols + (c - window.left)] = scratch.at(r, c);
+      if (on_screen(r, c)) cells[box_index(window, r, c)] = scratch.at(r, c);
   return cells;
 }
 

@@ -11,7 +11,7 @@
 
 namespace vk {
 
-EntryField::EntryField(Window* window, int row_, int col_, int16_t* var, std::string mask,
+EntryField::EntryField(Window* window, int row_, int col_, int16_t* var, std::string_view mask,
                        uint32_t flags_, const ColorScheme* scheme_)
     : Object(window, row_, col_, flags_, scheme_ ? scheme_ : scheme_by_id(14)),
       var_(var),
@@ -37,8 +37,9 @@ std::string EntryField::text() const {
 std::string EntryField::shown() const {
   const std::string t = text();
   // A loaded value wider than the field shows its first digits, like numbers elsewhere.
-  if (static_cast<int>(t.size()) >= width_) return t.substr(0, width_);
-  return std::string(width_ - t.size(), ' ') + t;
+  const auto width = static_cast<size_t>(width_);
+  if (static_cast<int>(t.size()) >= width_) return t.substr(0, width);
+  return std::string(width - t.size(), ' ') + t;
 }
 
 bool EntryField::set(bool negative, std::string digits) {

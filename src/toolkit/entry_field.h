@@ -13,25 +13,25 @@ namespace vk {
 
 class EntryField final : public Object {
  public:
-  EntryField(Window* window, int row, int col, int16_t* var, std::string mask, uint32_t flags,
+  EntryField(Window* window, int row, int col, int16_t* var, std::string_view mask, uint32_t flags,
              const ColorScheme* scheme);
 
-  int width() const override { return width_; }
+  [[nodiscard]] int width() const override { return width_; }
   void draw() override;
   bool key(int code) override;
   void commit() override;
   void focus_changed(bool gained) override;
-  std::optional<std::pair<int, int>> cursor() const override;
+  [[nodiscard]] std::optional<std::pair<int, int>> cursor() const override;
 
   // Takes the value of the 16-bit variable at the address (vcPutFldBuf).
   void load(const int16_t* address);
-  int value() const;
-  std::string shown() const;  // exactly width() characters
+  [[nodiscard]] int value() const;
+  [[nodiscard]] std::string shown() const;  // exactly width() characters
 
  private:
   // False, changing nothing, when the result would not fit the width.
   bool set(bool negative, std::string digits);
-  std::string text() const;  // sign and digits, "0" for zero
+  [[nodiscard]] std::string text() const;  // sign and digits, "0" for zero
 
   int16_t* var_;
   int width_;

@@ -11,10 +11,9 @@ namespace {
 
 // First focusable object of the group starting at index g, or -1.
 int focusable_in_group(const Window* w, int g) {
-  const auto& objs = w->form.objects;
-  for (int i = g; i < static_cast<int>(objs.size()); ++i) {
-    if (i > g && (objs[i]->flags & VCO_GROUP)) break;
-    if (objs[i]->can_focus()) return i;
+  for (int i = g; i < w->form.count(); ++i) {
+    if (i > g && (w->form.at(i)->flags & VCO_GROUP)) break;
+    if (w->form.at(i)->can_focus()) return i;
   }
   return -1;
 }
@@ -29,7 +28,7 @@ int index_of(const Window* w, const Object* o) {
 }
 
 int group_start(const Window* w, int i) {
-  while (i > 0 && !(w->form.objects[i]->flags & VCO_GROUP)) --i;
+  while (i > 0 && !(w->form.at(i)->flags & VCO_GROUP)) --i;
   return i;
 }
 
@@ -82,8 +81,8 @@ int start_form(Window* w, int index) {
   for (const auto& o : objs) o->visited = false;
   // The focus goes by message, so the window's filter sees it; nobody is
   // asked to give it up (p1 = 1).
-  if (index >= 1 && index <= static_cast<int>(objs.size()) && objs[index - 1]->can_focus()) {
-    vcSendMsg(VCM_FOCUS, objs[index - 1].get(), 1, 0, 0);
+  if (index >= 1 && index <= w->form.count() && w->form.at(index - 1)->can_focus()) {
+    vcSendMsg(VCM_FOCUS, w->form.at(index - 1), 1, 0, 0);
     return 0;
   }
   for (size_t i = 0; i < objs.size(); ++i)
@@ -104,20 +103,20 @@ int end_form(Window* w) {
 }
 
 void step_focus(Window* w, int direction) {
-  const int n = static_cast<int>(w->form.objects.size());
+  const int n = w->form.count();
   if (n == 0 || w->form.focus < 0) return;
   int g = group_start(w, w->form.focus);
   for (int tries = 0; tries < n; ++tries) {
     if (direction > 0) {
       int i = g + 1;
-      while (i < n && !(w->form.objects[i]->flags & VCO_GROUP)) ++i;
+      while (i < n && !(w->form.at(i)->flags & VCO_GROUP)) ++i;
       g = i < n ? i : 0;
     } else {
       g = group_start(w, g > 0 ? g - 1 : n - 1);
     }
     const int target = focusable_in_group(w, g);
     if (target >= 0) {
-      if (target != w->form.focus) vcSendMsg(VCM_FOCUS, w->form.objects[target].get(), 0, 0, 0);
+      if (target != w->form.focus) vcSendMsg(VCM_FOCUS, w->form.at(target), 0, 0, 0);
       return;
     }
   }

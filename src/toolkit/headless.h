@@ -34,13 +34,13 @@ class HeadlessBackend final : public Backend {
   // The deadline of the waits for input passes here (headless keeps no time).
   HeadlessBackend& deadline_passes();
   HeadlessBackend& then(std::function<void()> checkpoint);
-  bool script_done() const { return script_.empty(); }
+  [[nodiscard]] bool script_done() const { return script_.empty(); }
 
   // What was last presented, and how often.
-  const Frame& presented() const { return last_; }
-  int present_count() const { return presents_; }
+  [[nodiscard]] const Frame& presented() const { return last_; }
+  [[nodiscard]] int present_count() const { return presents_; }
 
-  bool monochrome() const override { return mono_; }
+  [[nodiscard]] bool monochrome() const override { return mono_; }
   void present(const Frame& frame, bool force_full) override;
   std::optional<Event> wait_event() override;
   void clear_screen() override;

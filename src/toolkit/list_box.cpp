@@ -63,8 +63,9 @@ void ListBox::draw() {
   }
   for (int i = 0; i < rows_; ++i) {
     const int item = top_ + i;
-    std::string text = item < static_cast<int>(items_.size()) ? items_[item] : std::string();
-    text.resize(item_width_, ' ');
+    std::string text =
+        item < static_cast<int>(items_.size()) ? items_[static_cast<size_t>(item)] : std::string();
+    text.resize(static_cast<size_t>(item_width_), ' ');
     uint8_t attr = scheme->attr(3);
     if (disabled)
       attr = scheme->attr(5);

@@ -17,21 +17,21 @@ class ListBox final : public Object {
           std::vector<std::string> items, uint32_t flags, int16_t* var, const ColorScheme* scheme,
           const Border* frame);
 
-  int width() const override { return item_width_ + (frame_ ? 2 : 0); }
+  [[nodiscard]] int width() const override { return item_width_ + (frame_ ? 2 : 0); }
   // The highlighted item's first non-blank character, while it is in view.
-  std::pair<int, int> focus_cell() const override;
-  int height() const override { return rows_ + (frame_ ? 2 : 0); }
+  [[nodiscard]] std::pair<int, int> focus_cell() const override;
+  [[nodiscard]] int height() const override { return rows_ + (frame_ ? 2 : 0); }
   void draw() override;
   bool key(int code) override;
   void mouse(int msg, int r, int c) override;
   void commit() override;
-  bool empty() const override { return items_.empty(); }
+  [[nodiscard]] bool empty() const override { return items_.empty(); }
 
  private:
   void move_highlight(int to);
   void scroll_to(int top);
-  int max_top() const;
-  bool has_bar() const;
+  [[nodiscard]] int max_top() const;
+  [[nodiscard]] bool has_bar() const;
 
   int item_width_, rows_;
   std::vector<std::string> items_;

@@ -136,7 +136,7 @@ VCWIN vcTargetWin(VcTarget target) {
 int vcDefaultWinFilter(int msg, vk::Target* target, int32_t p1, int32_t p2, int32_t p3) {
   if (target == nullptr || !vk::is_alive(target)) return -1;
   Window* w = target->window();
-  Object* obj = target->is_window() ? nullptr : static_cast<Object*>(target);
+  Object* obj = target->object();
 
   switch (msg) {
     case VCM_KEY:

@@ -16,9 +16,13 @@ class Object : public Target {
  public:
   Object(Window* window, int row, int col, uint32_t flags, const ColorScheme* scheme);
   ~Object() override;
+  // Messages, the focus and the window's form hold objects by address.
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
 
   Window* window() override { return win; }
-  bool is_window() const override { return false; }
+  Object* object() override { return this; }
+  [[nodiscard]] bool is_window() const override { return false; }
 
   Window* win;   // the window holding the object
   int id = 0;    // push buttons get 11
@@ -31,19 +35,21 @@ class Object : public Target {
   void* user = nullptr;
   bool visited = false;  // has had the focus since its form was started
 
-  virtual int width() const = 0;
-  virtual int height() const { return 1; }
-  bool contains(int r, int c) const {
+  [[nodiscard]] virtual int width() const = 0;
+  [[nodiscard]] virtual int height() const { return 1; }
+  [[nodiscard]] bool contains(int r, int c) const {
     return r >= row && r < row + height() && c >= col && c < col + width();
   }
-  virtual bool can_focus() const { return (flags & (VCO_NOFOCUS | VCO_DISABLED)) == 0; }
+  [[nodiscard]] virtual bool can_focus() const {
+    return (flags & (VCO_NOFOCUS | VCO_DISABLED)) == 0;
+  }
   // True while the object holds no value; a required object in that state
   // keeps the focus when asked to give it up.
-  virtual bool empty() const { return false; }
-  bool may_lose_focus() const { return !(flags & VCO_REQUIRED) || !empty(); }
-  bool has_focus() const;  // the focused object of its form
+  [[nodiscard]] virtual bool empty() const { return false; }
+  [[nodiscard]] bool may_lose_focus() const { return !(flags & VCO_REQUIRED) || !empty(); }
+  [[nodiscard]] bool has_focus() const;  // the focused object of its form
   // The scheme's attribute for the object's state: a3 disabled, a1 focused, a2 else.
-  uint8_t state_attr() const;
+  [[nodiscard]] uint8_t state_attr() const;
 
   // Draw into the window's buffer from the object's state (message 118).
   virtual void draw() = 0;
@@ -65,11 +71,13 @@ class Object : public Target {
     draw();
   }
   // The text cursor's interior cell while focused, for windows with flag 2.
-  virtual std::optional<std::pair<int, int>> cursor() const { return std::nullopt; }
+  [[nodiscard]] virtual std::optional<std::pair<int, int>> cursor() const { return std::nullopt; }
   // The buffer cell that says what the object is, where the (hidden) cursor
   // stands while it has the focus so that a screen reader reads it: the
   // typing place where there is one, else the top-left cell.
-  virtual std::pair<int, int> focus_cell() const { return cursor().value_or(std::pair{row, col}); }
+  [[nodiscard]] virtual std::pair<int, int> focus_cell() const {
+    return cursor().value_or(std::pair{row, col});
+  }
 };
 
 }  // namespace vk

@@ -12,8 +12,8 @@ class PushButton final : public Object {
   PushButton(Window* window, int row, int col, std::string label, uint32_t flags,
              const ColorScheme* scheme);
 
-  int width() const override { return static_cast<int>(label_.size()); }
-  std::pair<int, int> focus_cell() const override;  // the label's first non-blank
+  [[nodiscard]] int width() const override { return static_cast<int>(label_.size()); }
+  [[nodiscard]] std::pair<int, int> focus_cell() const override;  // the label's first non-blank
   void draw() override;
   bool key(int code) override;
   void mouse(int msg, int r, int c) override;

@@ -36,12 +36,11 @@ void RadioButton::mouse(int msg, int r, int c) {
 }
 
 std::vector<RadioButton*> RadioButton::group() const {
-  const auto& objs = win->form.objects;
   const int first = group_start(win, index_of(win, this));
   std::vector<RadioButton*> out;
-  for (int i = first; i < static_cast<int>(objs.size()); ++i) {
-    if (i > first && (objs[i]->flags & VCO_GROUP)) break;
-    if (auto* b = dynamic_cast<RadioButton*>(objs[i].get())) out.push_back(b);
+  for (int i = first; i < win->form.count(); ++i) {
+    if (i > first && (win->form.at(i)->flags & VCO_GROUP)) break;
+    if (auto* b = dynamic_cast<RadioButton*>(win->form.at(i))) out.push_back(b);
   }
   return out;
 }

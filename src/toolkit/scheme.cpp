@@ -46,7 +46,8 @@ const Border kSingle{};
 
 uint8_t ColorScheme::attr(int n) const {
   if (n < 1 || n > 8) return 0x07;
-  return toolkit().monochrome ? mono[n - 1] : color[n - 1];
+  const auto i = static_cast<size_t>(n - 1);
+  return toolkit().monochrome ? mono[i] : color[i];
 }
 
 const ColorScheme* scheme_by_id(int id) {

@@ -12,7 +12,7 @@ struct ColorScheme {
   int id = 0;
   std::array<uint8_t, 8> color{};
   std::array<uint8_t, 8> mono{};
-  uint8_t attr(int n) const;  // n is 1 to 8
+  [[nodiscard]] uint8_t attr(int n) const;  // n is 1 to 8
 };
 
 // Scheme by ID (1, 2, 3, 4, 10, 11, 14, 17, 18); nullptr for any other ID.

@@ -3,13 +3,15 @@
 
 namespace vk {
 
+class Object;
 class Window;
 
 class Target {
  public:
   virtual ~Target() = default;
-  virtual bool is_window() const = 0;
-  virtual Window* window() = 0;  // the window itself, or the object's window
+  [[nodiscard]] virtual bool is_window() const = 0;
+  virtual Window* window() = 0;                 // the window itself, or the object's window
+  virtual Object* object() { return nullptr; }  // the object itself; none for a window
 };
 
 }  // namespace vk

@@ -65,7 +65,7 @@ void TextBuffer::wrap() {
       // break adds or drops nothing. A word longer than the row is cut.
       int len = width_;
       for (int j = s + width_; j >= s; --j) {
-        if (text_[j] == ' ') {
+        if (char_at(j) == ' ') {
           len = j - s + 1;
           break;
         }
@@ -87,7 +87,7 @@ int TextBuffer::cursor_line() const {
 }
 
 int TextBuffer::cursor_col() const {
-  const Line& line = lines_[cursor_line()];
+  const Line& line = line_at(cursor_line());
   // Past the last cell of a full row the cursor stays on that cell.
   return std::min(pos_ - line.start, width_ - 1);
 }
@@ -95,12 +95,13 @@ int TextBuffer::cursor_col() const {
 std::string_view TextBuffer::visible(int row) const {
   const int line = top_ + row;
   if (row < 0 || row >= height_ || line >= static_cast<int>(lines_.size())) return {};
-  const Line& l = lines_[line];
-  return std::string_view(text_).substr(l.start, std::min(l.length, width_));
+  const Line& l = line_at(line);
+  return std::string_view(text_).substr(static_cast<size_t>(l.start),
+                                        static_cast<size_t>(std::min(l.length, width_)));
 }
 
 int TextBuffer::last_position(int line) const {
-  const Line& l = lines_[line];
+  const Line& l = line_at(line);
   const bool last_of_paragraph = l.paragraph_end || line + 1 == static_cast<int>(lines_.size());
   // On a soft-wrapped row the end is its last character: the position after
   // it already belongs to the next row.
@@ -137,9 +138,9 @@ void TextBuffer::insert_at_cursor(char ch) {
 
 TextBuffer::Result TextBuffer::type(unsigned char ch) {
   const char c = static_cast<char>(ch);
-  if (!insert_ && pos_ < size() && text_[pos_] != '\n') {
+  if (!insert_ && pos_ < size() && char_at(pos_) != '\n') {
     // Overwriting keeps the size, so it works in a full buffer too.
-    text_[pos_++] = c;
+    text_[static_cast<size_t>(pos_++)] = c;
   } else {
     if (full()) return Result::Full;
     insert_at_cursor(c);
@@ -168,7 +169,7 @@ void TextBuffer::del() {
 }
 
 void TextBuffer::delete_line() {
-  const Line l = lines_[cursor_line()];
+  const Line l = line_at(cursor_line());
   int from = l.start;
   int count = l.length + (l.paragraph_end ? 1 : 0);
   // The empty last row after a final paragraph end goes with that end.
@@ -208,10 +209,10 @@ void TextBuffer::right() {
 }
 
 void TextBuffer::go_to_line(int line) {
-  if (last_ != Op::Vertical) goal_col_ = pos_ - lines_[cursor_line()].start;
+  if (last_ != Op::Vertical) goal_col_ = pos_ - line_at(cursor_line()).start;
   last_ = Op::Vertical;
   line = std::clamp(line, 0, static_cast<int>(lines_.size()) - 1);
-  pos_ = std::min(lines_[line].start + goal_col_, last_position(line));
+  pos_ = std::min(line_at(line).start + goal_col_, last_position(line));
   follow_cursor();
 }
 
@@ -231,7 +232,7 @@ void TextBuffer::page_down() {
 void TextBuffer::home() {
   switch (repeat(Op::Home)) {
     case 1:
-      pos_ = lines_[cursor_line()].start;
+      pos_ = line_at(cursor_line()).start;
       break;
     case 2: {
       const auto nl =
@@ -263,7 +264,7 @@ void TextBuffer::end() {
 
 void TextBuffer::click(int row, int col) {
   const int line = std::clamp(top_ + row, 0, static_cast<int>(lines_.size()) - 1);
-  pos_ = std::min(lines_[line].start + std::max(0, col), last_position(line));
+  pos_ = std::min(line_at(line).start + std::max(0, col), last_position(line));
   last_ = Op::Other;
   follow_cursor();
 }

@@ -2,6 +2,7 @@
 // field, word wrap, cursor movement, editing and writing back.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,22 +59,22 @@ class TextBuffer {
   // Ends a run of Home, End or vertical moves: the next press counts as the first.
   void end_repeat() { last_ = Op::Other; }
 
-  const std::string& text() const { return text_; }  // '\n' marks a paragraph end
-  const std::vector<Line>& lines() const { return lines_; }
-  int size() const { return static_cast<int>(text_.size()); }
-  int width() const { return width_; }
-  int height() const { return height_; }
-  bool full() const { return size() >= capacity_; }
-  bool insert_mode() const { return insert_; }
+  [[nodiscard]] const std::string& text() const { return text_; }  // '\n' marks a paragraph end
+  [[nodiscard]] const std::vector<Line>& lines() const { return lines_; }
+  [[nodiscard]] int size() const { return static_cast<int>(text_.size()); }
+  [[nodiscard]] int width() const { return width_; }
+  [[nodiscard]] int height() const { return height_; }
+  [[nodiscard]] bool full() const { return size() >= capacity_; }
+  [[nodiscard]] bool insert_mode() const { return insert_; }
 
-  int position() const { return pos_; }  // index into text()
-  int cursor_line() const;               // index into lines()
-  int top() const { return top_; }       // first visible line
+  [[nodiscard]] int position() const { return pos_; }  // index into text()
+  [[nodiscard]] int cursor_line() const;               // index into lines()
+  [[nodiscard]] int top() const { return top_; }       // first visible line
   // The cursor's cell among the visible rows (row 0 .. height - 1).
-  int cursor_row() const { return cursor_line() - top_; }
-  int cursor_col() const;
+  [[nodiscard]] int cursor_row() const { return cursor_line() - top_; }
+  [[nodiscard]] int cursor_col() const;
   // The characters shown on a visible row (at most width), empty below the text.
-  std::string_view visible(int row) const;
+  [[nodiscard]] std::string_view visible(int row) const;
 
  private:
   enum class Op { Other, Home, End, Vertical };
@@ -82,9 +83,13 @@ class TextBuffer {
   void wrap();
   void follow_cursor();  // scroll so the cursor's row shows
   void insert_at_cursor(char ch);
-  void go_to_line(int line);          // keeps the goal column
-  int last_position(int line) const;  // rightmost cursor position on a line
-  int repeat(Op op);                  // 1, 2, 3: presses of op in a row
+  void go_to_line(int line);                        // keeps the goal column
+  [[nodiscard]] int last_position(int line) const;  // rightmost cursor position on a line
+  // Positions and row numbers are int: the cursor arithmetic steps below 0
+  // and past the end before it is clamped. These take one already in range.
+  [[nodiscard]] char char_at(int pos) const { return text_[static_cast<size_t>(pos)]; }
+  [[nodiscard]] const Line& line_at(int line) const { return lines_[static_cast<size_t>(line)]; }
+  int repeat(Op op);  // 1, 2, 3: presses of op in a row
 
   int width_, height_, capacity_;
   std::string text_;

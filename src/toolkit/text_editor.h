@@ -19,18 +19,18 @@ class TextEditor final : public Object {
   TextEditor(Window* window, int row, int col, int width, int height, char* field, int capacity,
              uint32_t flags, const ColorScheme* scheme, const Border* border);
 
-  int width() const override { return buffer_.width() + frame(); }
-  int height() const override { return buffer_.height() + frame(); }
+  [[nodiscard]] int width() const override { return buffer_.width() + frame(); }
+  [[nodiscard]] int height() const override { return buffer_.height() + frame(); }
   void draw() override;
   bool key(int code) override;
   void mouse(int msg, int r, int c) override;
   void commit() override;
   void focus_changed(bool gained) override;
-  std::optional<std::pair<int, int>> cursor() const override;
+  [[nodiscard]] std::optional<std::pair<int, int>> cursor() const override;
 
  private:
-  int frame() const { return border_ ? 2 : 0; }
-  int inset() const { return border_ ? 1 : 0; }
+  [[nodiscard]] int frame() const { return border_ ? 2 : 0; }
+  [[nodiscard]] int inset() const { return border_ ? 1 : 0; }
   bool edit(int code);  // false for keys the editor does not use
 
   TextBuffer buffer_;

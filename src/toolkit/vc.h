@@ -29,7 +29,7 @@ class VcTarget {
   VcTarget(VCWIN win);
   VcTarget(VCOBJ obj);
   VcTarget(vk::Target* target) : target_(target) {}
-  vk::Target* get() const { return target_; }
+  [[nodiscard]] vk::Target* get() const { return target_; }
 
  private:
   vk::Target* target_ = nullptr;

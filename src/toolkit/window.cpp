@@ -19,14 +19,15 @@ Window::Window(int top_, int left_, int bottom_, int right_, std::string_view ti
       scheme(scheme_ ? scheme_ : scheme_by_id(1)) {
   buf_rows = std::max({inner_rows(), min_rows, 0});
   buf_cols = std::max({inner_cols(), min_cols, 0});
-  buffer.assign(static_cast<size_t>(buf_rows) * buf_cols, Cell{' ', text_attr()});
+  buffer.assign(static_cast<size_t>(buf_rows) * static_cast<size_t>(buf_cols),
+                Cell{' ', text_attr()});
 }
 
 Window::~Window() = default;
 
 void Window::put(int row, int col, uint8_t ch, uint8_t attr) {
   if (row < 0 || row >= buf_rows || col < 0 || col >= buf_cols) return;
-  buffer[static_cast<size_t>(row) * buf_cols + col] = Cell{ch, attr};
+  buffer[cell_index(row, col)] = Cell{ch, attr};
   changed();
 }
 
@@ -44,8 +45,7 @@ void Window::say(int row, int col, std::string_view text, uint8_t attr) {
   }
   const int visible = std::max(inner_rows(), 1);
   for (char ch : text) {
-    buffer[static_cast<size_t>(cur_row) * buf_cols + cur_col] =
-        Cell{static_cast<uint8_t>(ch), attr};
+    buffer[cell_index(cur_row, cur_col)] = Cell{static_cast<uint8_t>(ch), attr};
     if (++cur_col >= buf_cols) {
       cur_col = 0;
       if (++cur_row >= buf_rows) cur_row = 0;
@@ -73,7 +73,7 @@ void Window::move_port(int rows, int cols) {
 std::optional<std::pair<int, int>> Window::first_text() const {
   for (int r = port_row; r < std::min(port_row + inner_rows(), buf_rows); ++r)
     for (int c = port_col; c < std::min(port_col + inner_cols(), buf_cols); ++c) {
-      const uint8_t ch = buffer[static_cast<size_t>(r) * buf_cols + c].ch;
+      const uint8_t ch = buffer[cell_index(r, c)].ch;
       if (ch != ' ' && ch != 0 && ch != 0xFF) return std::pair{r, c};
     }
   return std::nullopt;

@@ -23,6 +23,11 @@ struct Form {
   std::vector<std::unique_ptr<Object>> objects;
   int focus = -1;        // index of the focused object, -1 for none
   bool started = false;  // objects of a form not started are neither focused nor activated
+
+  // Form indexes are int, as the toolkit's calls pass them (-1 for none);
+  // i is one of the objects.
+  [[nodiscard]] Object* at(int i) const { return objects[static_cast<size_t>(i)].get(); }
+  [[nodiscard]] int count() const { return static_cast<int>(objects.size()); }
 };
 
 class Window : public Target {
@@ -30,9 +35,12 @@ class Window : public Target {
   Window(int top, int left, int bottom, int right, std::string_view title, uint32_t flags,
          int min_rows, int min_cols, const Border* border, const ColorScheme* scheme);
   ~Window() override;
+  // The window stack, messages and objects hold windows by address.
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
 
   Window* window() override { return this; }
-  bool is_window() const override { return true; }
+  [[nodiscard]] bool is_window() const override { return true; }
 
   int id = 0;
   int top, left, bottom, right;  // outer box, screen coordinates, inclusive
@@ -46,14 +54,18 @@ class Window : public Target {
   int text_row = 0, text_col = 0;  // where the status line's texts start
 
   // Interior, in screen coordinates, and its size.
-  int inner_top() const { return top + (border ? 1 : 0); }
-  int inner_left() const { return left + (border ? 1 : 0); }
-  int inner_rows() const { return bottom - top + 1 - (border ? 2 : 0); }
-  int inner_cols() const { return right - left + 1 - (border ? 2 : 0); }
+  [[nodiscard]] int inner_top() const { return top + (border ? 1 : 0); }
+  [[nodiscard]] int inner_left() const { return left + (border ? 1 : 0); }
+  [[nodiscard]] int inner_rows() const { return bottom - top + 1 - (border ? 2 : 0); }
+  [[nodiscard]] int inner_cols() const { return right - left + 1 - (border ? 2 : 0); }
 
   // The text buffer (at least the interior) with its view port and write cursor.
   int buf_rows = 0, buf_cols = 0;
   std::vector<Cell> buffer;
+  // Where buffer cell (row, col) is kept; both are inside the buffer.
+  [[nodiscard]] size_t cell_index(int row, int col) const {
+    return static_cast<size_t>(row) * static_cast<size_t>(buf_cols) + static_cast<size_t>(col);
+  }
   int port_row = 0, port_col = 0;  // buffer cell shown at the interior's top-left
   int cur_row = 0, cur_col = 0;    // write cursor
   int off_count = 0;               // while > 0 the screen keeps what it showed
@@ -65,9 +77,9 @@ class Window : public Target {
   // its focused object: a box's text above its buttons. Buffer cell.
   std::optional<std::pair<int, int>> focus_cell;
   // The first character of the text in view (row by row), in buffer cells.
-  std::optional<std::pair<int, int>> first_text() const;
+  [[nodiscard]] std::optional<std::pair<int, int>> first_text() const;
 
-  uint8_t text_attr() const { return scheme->attr(5); }
+  [[nodiscard]] uint8_t text_attr() const { return scheme->attr(5); }
 
   // Drawing primitives for objects: buffer cells, clipped, cursor untouched.
   void put(int row, int col, uint8_t ch, uint8_t attr);
@@ -81,7 +93,7 @@ class Window : public Target {
   // The screen must be composed again.
   void changed();
 
-  Object* focused() const { return form.focus >= 0 ? form.objects[form.focus].get() : nullptr; }
+  [[nodiscard]] Object* focused() const { return form.focus >= 0 ? form.at(form.focus) : nullptr; }
 };
 
 }  // namespace vk

@@ -43,7 +43,7 @@ int select_window(Window* w) {
   Toolkit& t = toolkit();
   const int z = z_index(w);
   if (z < 0) return -1;
-  auto held = std::move(t.windows[z]);
+  auto held = std::move(t.windows[static_cast<size_t>(z)]);
   t.windows.erase(t.windows.begin() + z);
   t.windows.push_back(std::move(held));
   w->changed();
@@ -60,10 +60,10 @@ int close_window(Window* w) {
   const int z = z_index(w);
   if (z < 0) return -1;
   std::erase_if(t.queue, [w](const Message& m) {
-    return m.target == w || (m.target != nullptr && !m.target->is_window() &&
-                             static_cast<Object*>(m.target)->win == w);
+    return m.target == w ||
+           (m.target != nullptr && m.target->object() != nullptr && m.target->object()->win == w);
   });
-  t.closed.push_back(std::move(t.windows[z]));
+  t.closed.push_back(std::move(t.windows[static_cast<size_t>(z)]));
   t.windows.erase(t.windows.begin() + z);
   if (t.capture != nullptr && (t.capture == w || t.capture->window() == w)) t.capture = nullptr;
   if (t.bar_drag == w) t.bar_drag = nullptr;

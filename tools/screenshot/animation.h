@@ -10,7 +10,7 @@ namespace vekshot {
 
 struct Frame {
   Screen screen;
-  double seconds;  // how long it stays on show
+  double seconds = 0;  // how long it stays on show
 };
 
 // One SVG document that shows the frames in order, each for its time, and

@@ -12,9 +12,9 @@
 namespace vekshot {
 
 struct Scene {
-  const char* name;
-  const char* what;  // one line for --help
-  int photos = 1;    // more than one: an animation of them
+  const char* name = nullptr;
+  const char* what = nullptr;  // one line for --help
+  int photos = 1;              // more than one: an animation of them
 };
 
 const std::vector<Scene>& scenes();

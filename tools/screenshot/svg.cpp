@@ -19,7 +19,7 @@ constexpr double kCellHeight = 17;
 constexpr double kBaseline = 13.5;
 
 const vk::Cell& at(const Screen& s, int row, int col) {
-  return s[row * vk::kScreenCols + col];
+  return s[vk::Frame::index(row, col)];
 }
 int background(const vk::Cell& c) {
   return (c.attr >> 4) & 0x07;
@@ -56,7 +56,7 @@ std::string number(double v) {
 Screen capture_screen() {
   Screen s;
   for (int r = 0; r < vk::kScreenRows; ++r)
-    for (int c = 0; c < vk::kScreenCols; ++c) s[r * vk::kScreenCols + c] = vk::screen_cell(r, c);
+    for (int c = 0; c < vk::kScreenCols; ++c) s[vk::Frame::index(r, c)] = vk::screen_cell(r, c);
   return s;
 }
 

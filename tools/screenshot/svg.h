@@ -8,7 +8,7 @@
 
 namespace vekshot {
 
-using Screen = std::array<vk::Cell, vk::kScreenRows * vk::kScreenCols>;
+using Screen = std::array<vk::Cell, vk::kScreenCells>;
 
 // The screen as the program has composed it so far.
 Screen capture_screen();

@@ -267,7 +267,7 @@ void refuse_writing_over_input(const fs::path& input, const fs::path& output) {
   if (!in || !out || !S_ISREG(in->st_mode) || in->st_dev != out->st_dev ||
       in->st_ino != out->st_ino)
     return;
-  const std::string in_name = input == "-" ? "<stdin>" : input.string();
+  const std::string in_name = source_name(input.string());
   const std::string out_name = output == "-" ? "<stdout>" : output.string();
   throw Failure(out_name + ": is the same file as the input " + in_name +
                 "; an input is never written over, --force or not");

@@ -4,6 +4,7 @@
 // document back with yaml-cpp.
 #include <sstream>
 
+#include "vekbank/format_support.h"
 #include "vekbank/vekbank.h"
 
 namespace vekbank {
@@ -64,22 +65,15 @@ ExportResult export_bank(const Bank& bank) {
   for (int n = 0; n < records; ++n) {
     const QuestionStructure q = record_at(bank, n);
     if (!holds_anything(q)) continue;
-    const std::string entry = "record " + std::to_string(n);
-    if (n > kHighestQuestion)
-      result.warnings.push_back(entry + " lies past question " + std::to_string(kHighestQuestion) +
-                                "; import refuses it");
+    warn_of_refused(n, q, true, result.warnings);
     if (entries++ == 0) out << "questions:\n";
     out << "  - number: " << n << '\n';
     out << "    subject: " << q.subject_number << '\n';
     out << "    answer: " << q.answer << '\n';
     const auto fields = text_fields(q);
     for (std::size_t i = 0; i < fields.size(); ++i) {
-      const std::string_view text = field_text(*fields[i]);
-      if (text.size() == kTextSize)
-        result.warnings.push_back(entry + " " + kTextKeys[i] +
-                                  " has no NUL (500 characters); import refuses it");
       out << "    " << kTextKeys[i] << ':';
-      write_block(out, text_to_utf8(text));
+      write_block(out, text_to_utf8(field_text(*fields[i])));
     }
   }
   if (entries == 0) out << "questions: []\n";

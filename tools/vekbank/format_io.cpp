@@ -62,7 +62,7 @@ ReadResult read_questions(std::string_view text, Format format, const std::strin
       break;
   }
   ReadResult result;
-  result.questions = bank_questions(import_document(text, source));
+  result.questions = bank_questions(import_document(text, source, result.warnings));
   return result;
 }
 

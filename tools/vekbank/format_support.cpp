@@ -16,15 +16,24 @@ std::string_view without_bom(std::string_view utf8) {
   return utf8;
 }
 
+namespace {
+
+// The list box's name without its " QUESTIONS": "TYPE II" for "TYPE II QUESTIONS".
+std::string_view short_subject_name(int subject) {
+  std::string_view name = plain_subject_name(subject);
+  constexpr std::string_view kSuffix = " QUESTIONS";
+  if (name.size() > kSuffix.size() && name.ends_with(kSuffix)) name.remove_suffix(kSuffix.size());
+  return name;
+}
+
+}  // namespace
+
 std::optional<int> subject_named(std::string_view name) {
   const std::string wanted = vktext::lower(trim_blanks(name));
-  constexpr std::string_view kSuffix = " questions";
   for (int subject = 1; subject <= 4; ++subject) {
-    const std::string full = vktext::lower(plain_subject_name(subject));
-    std::string_view shorter = full;
-    if (shorter.size() > kSuffix.size() && shorter.ends_with(kSuffix))
-      shorter.remove_suffix(kSuffix.size());
-    if (wanted == full || wanted == shorter) return subject;
+    if (wanted == vktext::lower(plain_subject_name(subject)) ||
+        wanted == vktext::lower(short_subject_name(subject)))
+      return subject;
   }
   return std::nullopt;
 }
@@ -32,9 +41,8 @@ std::optional<int> subject_named(std::string_view name) {
 std::string subject_names() {
   std::string names;
   for (int subject = 1; subject <= 4; ++subject) {
-    std::string name(plain_subject_name(subject));
-    if (name.ends_with(" QUESTIONS")) name.resize(name.size() - 10);
-    names += (subject > 1 ? ", " : "") + name;
+    names += subject > 1 ? ", " : "";
+    names += short_subject_name(subject);
   }
   return names;
 }
@@ -157,50 +165,49 @@ void FileReport::warn_once(Once kind, int line, std::string_view what) {
 
 std::string FileReport::bank_text(std::string_view utf8, int line, std::string_view field) {
   const std::string where = field_at(source_, line, field);
-  std::string out;
-  out.reserve(utf8.size());
-  while (!utf8.empty()) {
-    const std::string_view before = utf8;
-    const auto cp = vktext::next_code_point(utf8);
-    if (!cp) throw Failure(where + ": invalid UTF-8");
-    if (*cp == U'\t') {
-      out += ' ';
-      continue;
+  // Every such character of the text, not only the first: one run names them all.
+  std::vector<std::pair<std::string, std::string>> missing;  // code, character
+  std::string out = vktext::utf8_to_cp437(
+      utf8, [&](std::optional<char32_t> cp, std::string_view character) -> std::string {
+        if (!cp) throw Failure(where + ": invalid UTF-8");
+        if (*cp == U'\t') return " ";
+        if (*cp == U'\n') return "\n";  // GIFT's \n: the one line feed a file can give
+        if (*cp < 0x20)
+          throw Failure(where + ": character " + code_point_name(*cp) +
+                        " has no code page 437 form (a control character); leave it out");
+        if (const char* plain = folded(*cp)) {
+          warn_once(Once::folded, line,
+                    "typographic quotes, dashes and other characters without a code page 437 form "
+                    "are written in their plain forms ('" +
+                        std::string(character) + "' as '" + plain + "')");
+          return plain;
+        }
+        const std::pair<std::string, std::string> name{code_point_name(*cp), character};
+        if (std::find(missing.begin(), missing.end(), name) == missing.end())
+          missing.push_back(name);
+        return std::string();
+      });
+  if (missing.size() == 1)
+    throw Failure(where + ": character " + missing.front().first + " has no code page 437 form ('" +
+                  missing.front().second +
+                  "'); the bank's texts are code page 437: write it another way");
+  if (!missing.empty()) {
+    std::string names;
+    for (const auto& [code, character] : missing) {
+      if (!names.empty()) names += ", ";
+      names.append(code).append(" ('").append(character).append("')");
     }
-    if (*cp == U'\n') {  // GIFT's \n: the one line feed a file can give
-      out += '\n';
-      continue;
-    }
-    const auto byte = *cp < 0x20 ? std::nullopt : vktext::unicode_to_cp437(*cp);
-    if (byte) {
-      out += static_cast<char>(*byte);
-      continue;
-    }
-    const std::string_view character = before.substr(0, before.size() - utf8.size());
-    if (const char* plain = *cp >= 0x20 ? folded(*cp) : nullptr) {
-      warn_once(Once::folded, line,
-                "typographic quotes, dashes and other characters without a code page 437 form "
-                "are written in their plain forms ('" +
-                    std::string(character) + "' as '" + plain + "')");
-      out += plain;
-      continue;
-    }
-    throw Failure(where + ": character " + code_point_name(*cp) + " has no code page 437 form" +
-                  (*cp < 0x20 ? std::string(" (a control character); leave it out")
-                              : " ('" + std::string(character) +
-                                    "'); the bank's texts are code page 437: write it another "
-                                    "way"));
+    throw Failure(where + ": characters " + names +
+                  " have no code page 437 form; the bank's texts are code page 437: write them "
+                  "another way");
   }
   return out;
 }
 
 void FileReport::check_size(std::string_view text, int line, std::string_view field) {
-  const std::string where = field_at(source_, line, field);
-  check_text_size(text, where);
-  if (text.size() > kEditorTextCapacity)
-    warn(line, std::string(field) + ": " + std::to_string(text.size()) +
-                   " characters, more than the editor's " + std::to_string(kEditorTextCapacity) +
-                   "; kept, but the editor cuts it when the question is saved there");
+  check_text_size(text, field_at(source_, line, field));
+  for (const Finding& f : text_findings(text))
+    if (!import_refuses(f.kind)) warn(line, std::string(field) + ": " + kept_finding(f));
 }
 
 std::string FileReport::plain(std::string_view utf8, int line, Markup markup) {
@@ -283,10 +290,42 @@ void refuse_or_skip(const Unsupported& u, FileReport& report, const ReadOptions&
   ++result.skipped;
 }
 
+std::string kept_finding(const Finding& finding) {
+  switch (finding.kind) {
+    case FindingKind::editor_length:
+      return finding.what + "; kept, but the editor cuts it when the question is saved there";
+    case FindingKind::control_bytes:
+      return finding.what + "; kept, but the study page shows it as a glyph and check reports it";
+    default:
+      return finding.what;
+  }
+}
+
 std::string record_named(int number, std::string_view field) {
   std::string name = "record " + std::to_string(number);
   if (!field.empty()) name += " " + std::string(field);
   return name;
+}
+
+void warn_of_refused(int number, const QuestionStructure& q, bool numbers,
+                     std::vector<std::string>& warnings) {
+  for (const Finding& f : record_findings(q, number)) {
+    if (!import_refuses(f.kind)) continue;
+    switch (f.kind) {
+      case FindingKind::past_last_question:
+        warnings.push_back(record_named(number) + " lies past question " +
+                           std::to_string(kHighestQuestion) + "; import refuses it");
+        break;
+      case FindingKind::no_nul:
+        warnings.push_back(record_named(number, finding_field(f)) +
+                           " has no NUL (500 characters); import refuses it");
+        break;
+      default:
+        if (numbers)
+          warnings.push_back(record_named(number) + ": " + f.what + "; import refuses it");
+        break;
+    }
+  }
 }
 
 std::vector<HeldRecord> records_to_write(const Bank& bank, std::vector<std::string>& warnings,
@@ -299,14 +338,7 @@ std::vector<HeldRecord> records_to_write(const Bank& bank, std::vector<std::stri
     if (n == 0 && numbered)
       warnings.push_back(record_named(n) + " is not a question (1 to " +
                          std::to_string(kHighestQuestion) + "); import refuses it");
-    if (n > kHighestQuestion)
-      warnings.push_back(record_named(n) + " lies past question " +
-                         std::to_string(kHighestQuestion) + "; import refuses it");
-    const auto fields = text_fields(r.q);
-    for (std::size_t i = 0; i < fields.size(); ++i)
-      if (field_text(*fields[i]).size() == kTextSize)
-        warnings.push_back(record_named(n, kTextKeys[i]) +
-                           " has no NUL (500 characters); import refuses it");
+    warn_of_refused(n, r.q, false, warnings);
     held.push_back(r);
   }
   if (bank.size() % kRecordSize != 0)

@@ -50,8 +50,8 @@ class FileReport {
  public:
   FileReport(const std::string& source, ReadResult& result) : source_(source), result_(result) {}
 
-  const std::string& source() const { return source_; }
-  SourceLocation at(int line) const { return {source_, line}; }
+  [[nodiscard]] const std::string& source() const { return source_; }
+  [[nodiscard]] SourceLocation at(int line) const { return {source_, line}; }
 
   void fault(int line, std::string_view what) { result_.faults.add(line, at(line)(what)); }
   // A Failure thrown for the question that starts on `line`; its message
@@ -125,7 +125,18 @@ struct HeldRecord {
 std::vector<HeldRecord> records_to_write(const Bank& bank, std::vector<std::string>& warnings,
                                          bool numbered = true);
 
-// "record N" or "record N choice2", the start of a writer's warning.
+// A finding import keeps (import_refuses is false), as its warning's words:
+// what check says and what keeping it means.
+std::string kept_finding(const Finding& finding);
+
+// What import refuses in a record, as a writer's warnings: a record past the
+// last question, a text with no NUL, and with `numbers` a subject or an answer
+// outside 1 to 4 (the formats whose writers have their own words for these
+// leave them out).
+void warn_of_refused(int number, const QuestionStructure& q, bool numbers,
+                     std::vector<std::string>& warnings);
+
+// "record N" or "record N choice2", the start of a writer's or check's line.
 std::string record_named(int number, std::string_view field = {});
 
 bool in_one_to_four(int n);

@@ -23,7 +23,7 @@ struct SourceLocation {
   // "FILE:LINE: what", or "FILE: what" for line 0.
   std::string operator()(std::string_view what) const;
   // "FILE:LINE: ", the start of such a message.
-  std::string prefix() const { return (*this)({}); }
+  [[nodiscard]] std::string prefix() const { return (*this)({}); }
 };
 
 // The faults of one document, in line order: the first kShownFaults of them
@@ -33,10 +33,10 @@ class FaultList {
   static constexpr std::size_t kShownFaults = 20;
   void add(int line, std::string message);
   void add(const FaultList& other);
-  bool empty() const { return total_ == 0; }
-  std::size_t total() const { return total_; }
+  [[nodiscard]] bool empty() const { return total_ == 0; }
+  [[nodiscard]] std::size_t total() const { return total_; }
   // The shown lines, sorted by line.
-  std::vector<std::string> shown() const;
+  [[nodiscard]] std::vector<std::string> shown() const;
   // Throws FileFaults when there is any.
   void raise_if_any() const;
 
@@ -49,9 +49,9 @@ class FaultList {
 class FileFaults : public Failure {
  public:
   FileFaults(std::vector<std::string> lines, std::size_t total);
-  const std::vector<std::string>& lines() const { return lines_; }
+  [[nodiscard]] const std::vector<std::string>& lines() const { return lines_; }
   // Faults beyond the lines: "and N more".
-  std::size_t more() const { return total_ - lines_.size(); }
+  [[nodiscard]] std::size_t more() const { return total_ - lines_.size(); }
 
  private:
   std::vector<std::string> lines_;

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "text/utf8.h"
 #include "vekbank/format_support.h"
 #include "vekbank/formats.h"
 #include "vekbank/gift_grammar.h"
@@ -56,17 +57,13 @@ struct Reader {
 
   [[noreturn]] void fail(int line, const std::string& what) const { fail_at(source, line, what); }
   void finish();
-  [[nodiscard]] std::string decode(const RawText& text, std::string_view field);
+  // A text as bank text, in the markup it names or else `markup` (the
+  // question text's, which the platforms take for its answers too); `named`
+  // gets the markup the text goes by.
+  [[nodiscard]] std::string decode(const RawText& text, std::string_view field,
+                                   Markup markup = Markup::plain, Markup* named = nullptr);
   std::string unescape(std::string_view raw, int line);
 };
-
-// The whole UTF-8 character that `text` starts with, not only its first byte.
-std::string_view first_character(std::string_view text) {
-  std::size_t length = 1;
-  while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
-    ++length;
-  return text.substr(0, length);
-}
 
 // The marks a backslash makes plain text of, read and written alike; \n is
 // the line feed.
@@ -195,7 +192,7 @@ struct action<g::stray_in_block> {
   static void apply(const Input& in, Reader& r) {
     const std::string_view rest(in.begin(),
                                 static_cast<std::size_t>(in.input().end() - in.begin()));
-    r.fail(line_of(in), "'" + std::string(first_character(rest)) +
+    r.fail(line_of(in), "'" + std::string(vktext::first_character(rest)) +
                             "' in the answer block where an answer ('=' or '~') or '}' belongs");
   }
 };
@@ -275,12 +272,13 @@ std::string Reader::unescape(std::string_view raw, int line) {
       ++i;
     } else {
       // As the platforms' readers do: the backslash is text.
-      report.warn_once(Once::escape, line,
-                       (c == '\0' ? std::string("'\\' at the end of a line")
-                                  : "'\\" + std::string(first_character(raw.substr(i + 1))) +
-                                        "' is no GIFT escape") +
-                           "; the backslash is kept as text (the escapes: \\~ \\= \\# \\{ \\} "
-                           "\\: \\\\ \\n)");
+      report.warn_once(
+          Once::escape, line,
+          (c == '\0' ? std::string("'\\' at the end of a line")
+                     : "'\\" + std::string(vktext::first_character(raw.substr(i + 1))) +
+                           "' is no GIFT escape") +
+              "; the backslash is kept as text (the escapes: \\~ \\= \\# \\{ \\} "
+              "\\: \\\\ \\n)");
       out += '\\';
     }
   }
@@ -294,22 +292,24 @@ constexpr std::pair<std::string_view, Markup> kFormats[] = {{"[moodle]", Markup:
                                                             {"[html]", Markup::html},
                                                             {"[markdown]", Markup::markdown}};
 
-std::string Reader::decode(const RawText& text, std::string_view field) {
+std::string Reader::decode(const RawText& text, std::string_view field, Markup markup,
+                           Markup* named) {
   std::vector<Piece> pieces = text_lines(text);
-  Markup markup = Markup::plain;
   if (!pieces.empty()) {
     const std::string_view front = pieces.front().raw;
     for (const auto& [format, kind] : kFormats)
       if (front.starts_with(format)) {
         markup = kind;
         std::string_view rest = front.substr(format.size());
-        pieces = text_lines(
-            RawText{std::string_view(rest.data(), text.raw.data() + text.raw.size() - rest.data()),
-                    pieces.front().line});
+        // The rest of the text from there: rest lies inside text.raw.
+        const auto rest_size =
+            static_cast<std::size_t>(text.raw.data() + text.raw.size() - rest.data());
+        pieces = text_lines(RawText{std::string_view(rest.data(), rest_size), pieces.front().line});
         break;
       }
   }
   const int first_line = pieces.empty() ? text.line : pieces.front().line;
+  if (named != nullptr) *named = markup;
   if (markup != Markup::plain) {
     std::string utf8;
     for (std::size_t i = 0; i < pieces.size(); ++i)
@@ -411,8 +411,9 @@ void Reader::finish() {
                          "titles are not kept: the bank has no place for them (a title that is "
                          "a number, ::12::, is the record number)");
     }
-    const std::string before = decode(q.before, "question");
-    const std::string after = decode(q.after, "question");
+    Markup markup = Markup::plain;
+    const std::string before = decode(q.before, "question", markup, &markup);
+    const std::string after = decode(q.after, "question", markup);
     if (after.empty()) {
       out.question = before;
     } else {
@@ -428,10 +429,10 @@ void Reader::finish() {
     std::string* choices[] = {&out.choice1, &out.choice2, &out.choice3, &out.choice4};
     for (std::size_t i = 0; i < 4; ++i) {
       const RawAnswer& a = q.answers[i];
-      *choices[i] = decode(a.text, "choice" + std::to_string(i + 1));
+      *choices[i] = decode(a.text, "choice" + std::to_string(i + 1), markup);
       if (a.right) out.answer = static_cast<int>(i) + 1;
     }
-    if (q.general) out.explanation = decode(*q.general, "explanation");
+    if (q.general) out.explanation = decode(*q.general, "explanation", markup);
   } catch (const Unsupported& u) {
     refuse_or_skip(u, report, options, result);
     return;

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 
+#include "vekbank/format_support.h"
 #include "vekbank/formats.h"
 #include "vekbank/vekbank.h"
 
@@ -69,7 +70,8 @@ class Survey : public YAML::EventHandler {
 
 class Importer {
  public:
-  explicit Importer(std::string source) : source_(std::move(source)) {}
+  Importer(std::string source, std::vector<std::string>& warnings)
+      : source_(std::move(source)), warnings_(warnings) {}
 
   Bank run(std::string_view yaml) {
     YAML::Node root;
@@ -97,16 +99,15 @@ class Importer {
     if (!questions->IsSequence())
       throw Failure(at(questions->Mark()) + "'questions' must be a sequence of entries");
     // Every entry's fault, not only the first.
-    FaultList faults;
     int index = 0;
     for (const auto& entry : *questions) {
       try {
         add_entry(entry, ++index, bank);
       } catch (const Failure& e) {
-        faults.add(entry.Mark().is_null() ? 0 : entry.Mark().line + 1, e.what());
+        faults_.add(line_of(entry), e.what());
       }
     }
-    faults.raise_if_any();
+    faults_.raise_if_any();
     return bank;
   }
 
@@ -128,6 +129,9 @@ class Importer {
     }
   }
 
+  [[nodiscard]] static int line_of(const YAML::Node& node) {
+    return node.Mark().is_null() ? 0 : node.Mark().line + 1;
+  }
   [[nodiscard]] std::string at(const YAML::Mark& mark) const {
     return SourceLocation{source_, mark.is_null() ? 0 : mark.line + 1}.prefix();
   }
@@ -185,11 +189,15 @@ class Importer {
     name = "question " + std::to_string(number);
 
     QuestionStructure q{};
-    q.subject_number = small_integer(field("subject"), name + ": subject");
-    q.answer = small_integer(field("answer"), name + ": answer");
+    const YAML::Node& subject = field("subject");
+    q.subject_number = small_integer(subject, name + ": subject");
+    const YAML::Node& answer = field("answer");
+    q.answer = small_integer(answer, name + ": answer");
     const auto texts = text_fields(q);
+    std::array<int, 6> text_lines{};
     for (std::size_t i = 0; i < texts.size(); ++i) {
       const YAML::Node& value = field(kTextKeys[i]);
+      text_lines[i] = line_of(value);
       const std::string where = name + ", " + kTextKeys[i];
       if (!value.IsNull() && !value.IsScalar())
         throw Failure(at(value.Mark()) + where + ": must be a text");
@@ -202,6 +210,22 @@ class Importer {
       }
       std::memcpy(*texts[i], text.data(), text.size());
     }
+    // What check would report: refused, or kept with a warning at its line.
+    bool refused = false;
+    for (const Finding& f : record_findings(q, static_cast<int>(number))) {
+      const int line = f.field >= 0 ? text_lines[static_cast<std::size_t>(f.field)]
+                       : f.kind == FindingKind::subject ? line_of(subject)
+                       : f.kind == FindingKind::answer  ? line_of(answer)
+                                                        : line_of(entry);
+      const std::string where = name + (f.field >= 0 ? ", " + std::string(finding_field(f)) : "");
+      if (import_refuses(f.kind)) {
+        faults_.add(line, SourceLocation{source_, line}(where + ": " + f.what));
+        refused = true;
+      } else {
+        warnings_.push_back(SourceLocation{source_, line}(where + ": " + kept_finding(f)));
+      }
+    }
+    if (refused) return;
     unsigned char bytes[kRecordSize];
     encode_record(q, bytes);
     std::memcpy(bank.data() + static_cast<std::size_t>(number) * kRecordSize, bytes, kRecordSize);
@@ -216,13 +240,21 @@ class Importer {
   }
 
   std::string source_;
+  std::vector<std::string>& warnings_;
+  FaultList faults_;
   std::map<long, int> lines_;  // number -> line of its entry
 };
 
 }  // namespace
 
+Bank import_document(std::string_view yaml, const std::string& source,
+                     std::vector<std::string>& warnings) {
+  return Importer(source, warnings).run(yaml);
+}
+
 Bank import_document(std::string_view yaml, const std::string& source) {
-  return Importer(source).run(yaml);
+  std::vector<std::string> warnings;
+  return import_document(yaml, source, warnings);
 }
 
 }  // namespace vekbank

@@ -18,7 +18,7 @@ class SignalsHeld {
   SignalsHeld& operator=(const SignalsHeld&) = delete;
 
  private:
-  sigset_t previous_;
+  sigset_t previous_{};
 };
 
 // Installs the handlers while it lives (a signal that was ignored stays
@@ -36,7 +36,7 @@ class InterruptCleanup {
   void disarm();
 
  private:
-  struct sigaction previous_[3];
+  struct sigaction previous_[3]{};
   bool installed_[3] = {};
 };
 

@@ -241,7 +241,14 @@ int run_import(const Options& o) {
   if (format == Format::yaml) {
     // A YAML document is a whole bank: every entry gives its number and subject.
     const std::string source = source_name(o.file);
-    bank = import_document(read_text_file(o.file), source);
+    std::vector<std::string> warnings;
+    try {
+      bank = import_document(read_text_file(o.file), source, warnings);
+    } catch (const Failure&) {
+      print_warnings(warnings);
+      throw;
+    }
+    print_warnings(warnings);
     for (const SourceQuestion& q : bank_questions(bank)) numbers.push_back(*q.number);
     if (numbers.empty()) throw Failure(source + ": no questions found; nothing written");
   } else {

@@ -6,6 +6,7 @@
 #include <libxml/HTMLparser.h>
 #include <libxml/tree.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cstdlib>
@@ -28,9 +29,7 @@ constexpr std::array<std::string_view, 31> kBlocks = {
     "header",  "footer",     "hr",  "address", "figure", "figcaption", "center"};
 
 bool is_one_of(std::string_view name, const auto& names) {
-  for (const std::string_view n : names)
-    if (n == name) return true;
-  return false;
+  return std::ranges::any_of(names, [name](std::string_view n) { return n == name; });
 }
 
 // Collects text as a browser lays it out in one column: white space runs as

@@ -32,6 +32,32 @@ QuestionStructure record_of(const SourceQuestion& q, int subject, const std::str
   return record;
 }
 
+// The record of a question placed at `number`, or nullopt with its faults in
+// `found`: a text that does not fit, and what check would find and import
+// refuses ("question N, FIELD: what"). The readers warn of the rest at the
+// lines of their texts.
+std::optional<QuestionStructure> checked_record(const SourceQuestion& q, int subject, int number,
+                                                const std::string& source, FaultList& found) {
+  const std::string name = "question " + std::to_string(number);
+  QuestionStructure record{};
+  try {
+    record = record_of(q, subject, at(source, q) + name + ", ");
+  } catch (const Failure& e) {
+    found.add(q.line, e.what());
+    return std::nullopt;
+  }
+  bool refused = false;
+  for (const Finding& f : record_findings(record, number)) {
+    if (!import_refuses(f.kind)) continue;
+    std::string what = name;
+    if (f.field >= 0) what.append(", ").append(finding_field(f));
+    found.add(q.line, at(source, q) + what + ": " + f.what);
+    refused = true;
+  }
+  if (refused) return std::nullopt;
+  return record;
+}
+
 }  // namespace
 
 std::vector<int> place_questions(const std::vector<SourceQuestion>& questions,
@@ -111,13 +137,8 @@ std::vector<int> place_questions(const std::vector<SourceQuestion>& questions,
       continue;
     }
     if (numbers[i] == 0) continue;
-    try {
-      records.emplace_back(
-          numbers[i],
-          record_of(q, *subject, at(source, q) + "question " + std::to_string(numbers[i]) + ", "));
-    } catch (const Failure& e) {
-      found.add(q.line, e.what());
-    }
+    if (const auto record = checked_record(q, *subject, numbers[i], source, found))
+      records.emplace_back(numbers[i], *record);
   }
   const bool sound = found.empty() && faults.empty();
   faults.add(found);

@@ -13,7 +13,7 @@ int complete_records(const Bank& bank) {
 QuestionStructure record_at(const Bank& bank, int number) {
   unsigned char bytes[kRecordSize];
   std::memcpy(bytes, bank.data() + record_offset(static_cast<int16_t>(number)), kRecordSize);
-  QuestionStructure q;
+  QuestionStructure q{};
   decode_record(bytes, q);
   return q;
 }

@@ -1,10 +1,8 @@
 // Bank texts are code page 437 bytes; the document holds them as UTF-8.
-#include <cstdint>
 #include <cstdio>
 #include <optional>
 
 #include "text/cp437.h"
-#include "text/utf8.h"
 #include "vekbank/vekbank.h"
 
 namespace vekbank {
@@ -16,31 +14,16 @@ std::string code_point_name(char32_t cp) {
 }
 
 std::string text_to_utf8(std::string_view cp437) {
-  std::string out;
-  out.reserve(cp437.size() * 2);
-  for (char c : cp437) {
-    const auto byte = static_cast<uint8_t>(c);
-    out += byte == '\n' ? std::string("\n") : vktext::utf8_encode(vktext::cp437_to_unicode(byte));
-  }
-  return out;
+  return vktext::cp437_to_utf8(cp437, vktext::LineFeed::kept);
 }
 
 std::string utf8_to_text(std::string_view utf8, const std::string& where) {
-  std::string out;
-  out.reserve(utf8.size());
-  while (!utf8.empty()) {
-    const auto cp = vktext::next_code_point(utf8);
-    if (!cp) throw Failure(where + ": invalid UTF-8");
-    if (*cp == U'\n') {
-      out += '\n';
-      continue;
-    }
-    const auto byte = *cp == 0 ? std::nullopt : vktext::unicode_to_cp437(*cp);
-    if (!byte)
-      throw Failure(where + ": character " + code_point_name(*cp) + " has no code page 437 form");
-    out += static_cast<char>(*byte);
-  }
-  return out;
+  return vktext::utf8_to_cp437(
+      utf8, [&](std::optional<char32_t> cp, std::string_view) -> std::string {
+        if (!cp) throw Failure(where + ": invalid UTF-8");
+        if (*cp == U'\n') return "\n";
+        throw Failure(where + ": character " + code_point_name(*cp) + " has no code page 437 form");
+      });
 }
 
 void check_text_size(std::string_view text, const std::string& where) {

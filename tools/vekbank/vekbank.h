@@ -95,9 +95,35 @@ struct ExportResult {
 // One entry per record that holds anything: a subject, an answer or a text.
 ExportResult export_bank(const Bank& bank);
 // A complete bank of 307 records from a document; `source` names it in errors.
+// What check would find in a record is refused (a subject or an answer outside
+// 1 to 4) or kept with a line in `warnings` (a text past the editor's 498
+// characters, a line feed or other control byte), "FILE:LINE: what".
+Bank import_document(std::string_view yaml, const std::string& source,
+                     std::vector<std::string>& warnings);
 Bank import_document(std::string_view yaml, const std::string& source);
 
 // --- check and stats ---------------------------------------------------------
+// What check finds in a record; import refuses the first four kinds and keeps
+// the others with a warning.
+enum class FindingKind {
+  past_last_question,
+  subject,
+  answer,
+  no_nul,
+  editor_length,
+  control_bytes
+};
+struct Finding {
+  FindingKind kind;
+  int field = -1;    // the text's index in kTextKeys; -1 for the record itself
+  std::string what;  // "subject 7 is outside 1 to 4"
+};
+bool import_refuses(FindingKind kind);
+// The text's key ("choice2"), or empty for a finding about the record itself.
+std::string_view finding_field(const Finding& finding);
+// The findings of one text (field -1), and of a record at `number` with its texts.
+std::vector<Finding> text_findings(std::string_view text);
+std::vector<Finding> record_findings(const QuestionStructure& q, int number);
 // Every finding as one line naming its record; empty when the bank is sound.
 std::vector<std::string> check_bank(const Bank& bank);
 // The first of them: a size that is not whole records or short of 307 records.

@@ -43,17 +43,17 @@ std::array<uint8_t, kScreenCols> drawn_attrs(const Cell* row) {
   // Code page 437 draws NUL and 0xFF as blanks, like the space.
   const auto blank = [](uint8_t ch) { return ch == ' ' || ch == 0x00 || ch == 0xFF; };
   std::array<uint8_t, kScreenCols> out{};
-  int col = 0;
-  while (col < kScreenCols) {
+  size_t col = 0;
+  while (col < out.size()) {
     const Cell cell = row[col];
     if (col == 0 || !blank(cell.ch) || (cell.attr & 0x70) != (out[col - 1] & 0x70)) {
       out[col] = cell.attr;
       ++col;
       continue;
     }
-    int end = col;
-    while (end < kScreenCols && blank(row[end].ch) && row[end].attr == cell.attr) ++end;
-    const bool leads_in = end < kScreenCols && row[end].attr == cell.attr;
+    size_t end = col;
+    while (end < out.size() && blank(row[end].ch) && row[end].attr == cell.attr) ++end;
+    const bool leads_in = end < out.size() && row[end].attr == cell.attr;
     const uint8_t attr = leads_in ? cell.attr : out[col - 1];
     for (; col < end; ++col) out[col] = attr;
   }

@@ -29,11 +29,11 @@ struct Placement {
   bool fold = false;
 
   // The terminal row that shows a screen row; nullopt for the row given up.
-  std::optional<int> terminal_row(int screen_row) const;
+  [[nodiscard]] std::optional<int> terminal_row(int screen_row) const;
   // The screen row a terminal row shows; nullopt in the margin.
-  std::optional<int> screen_row(int terminal_row) const;
+  [[nodiscard]] std::optional<int> screen_row(int terminal_row) const;
   // The screen cell under a terminal cell; nullopt in the margin.
-  std::optional<ScreenCell> screen_cell(int terminal_row, int terminal_col) const;
+  [[nodiscard]] std::optional<ScreenCell> screen_cell(int terminal_row, int terminal_col) const;
 };
 
 Placement place(int rows, int cols);

@@ -129,7 +129,8 @@ bool install_signal_handlers(int tty_fd) {
   struct sigaction fatal {};
   sigemptyset(&fatal.sa_mask);
   fatal.sa_handler = on_fatal_signal;
-  fatal.sa_flags = SA_RESETHAND | SA_NODEFER;
+  // sa_flags is an int; glibc's SA_RESETHAND is the unsigned top bit.
+  fatal.sa_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
   i = 0;
   for (int sig : kFatalSignals) sigaction(sig, &fatal, &g_old_fatal[i++]);
 

@@ -218,7 +218,7 @@ void TerminalBackend::show_size_notice() {
 }
 
 short TerminalBackend::color_pair(int fg, int bg) {
-  const int key = bg * 16 + fg;
+  const size_t key = static_cast<size_t>(bg) * 16 + static_cast<size_t>(fg);
   if (pairs_[key] == 0) {
     if (next_pair_ >= COLOR_PAIRS) return 0;  // out of pairs: the terminal's default colours
     init_pair(next_pair_, static_cast<short>(fg), static_cast<short>(bg));
@@ -269,7 +269,7 @@ void TerminalBackend::draw_row(const Frame& frame, int row, int first, int last)
   }
   const auto attrs = term::drawn_attrs(&frame.at(row, 0));
   for (int col = first; col <= last; ++col)
-    draw_cell(row, col, Cell{frame.at(row, col).ch, attrs[col]});
+    draw_cell(row, col, Cell{frame.at(row, col).ch, attrs[static_cast<size_t>(col)]});
 }
 
 void TerminalBackend::show_cursor(const Frame& frame) {

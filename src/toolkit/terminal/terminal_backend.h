@@ -27,7 +27,7 @@ class TerminalBackend final : public Backend {
 
   std::optional<std::string> start() override;
   void stop() override;
-  bool monochrome() const override { return mono_; }
+  [[nodiscard]] bool monochrome() const override { return mono_; }
   void present(const Frame& frame, bool force_full) override;
   void flush() override;
   std::optional<Event> wait_event() override;

@@ -333,7 +333,8 @@ TEST_P(SaveOnAFullDisk, LeavesTheBankAsItWasWhenItFails) {
   ::close(report[1]);
   std::string faults;
   char buffer[256];
-  for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) faults.append(buffer, n);
+  for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+    faults.append(buffer, static_cast<std::size_t>(n));
   ::close(report[0]);
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -78,7 +78,7 @@ TEST_P(SaveGuard, WritesOnlyWhatNoOtherProgramChanged) {
   }
   // Exactly its record written; a record past the end lengthens the bank with zeros.
   auto want = before;
-  const std::size_t at = c.saved_to * 3004u;
+  const std::size_t at = static_cast<std::size_t>(c.saved_to) * 3004;
   want.resize(std::max(want.size(), at + 3004));
   std::copy(mine.begin(), mine.end(), want.begin() + static_cast<long>(at));
   EXPECT_EQ(after, want);

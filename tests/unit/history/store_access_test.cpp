@@ -78,7 +78,8 @@ TEST_F(StoreAccessTest, GradesGivenWhileLockedAreKeptAndWrittenWithTheNextOne) {
   const auto attempts = store.attempts(kBank);
   ASSERT_TRUE(attempts) << attempts.error();
   ASSERT_EQ(attempts.value().size(), 4u);
-  for (int16_t n = 1; n <= 4; ++n) EXPECT_EQ(attempts.value()[n - 1].number, n) << "in order";
+  for (int16_t n = 1; n <= 4; ++n)
+    EXPECT_EQ(attempts.value()[static_cast<std::size_t>(n - 1)].number, n) << "in order";
   EXPECT_EQ(store.memory(kBank).value().size(), 3u);
 }
 

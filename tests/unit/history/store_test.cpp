@@ -498,7 +498,8 @@ TEST_F(StoreTest, AFullDiskFailsTheGradeAndKeepsTheRest) {
   close(report[1]);
   std::string message;
   char buffer[512];
-  for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;) message.append(buffer, n);
+  for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;)
+    message.append(buffer, static_cast<std::size_t>(n));
   close(report[0]);
   int status = 0;
   ASSERT_EQ(waitpid(pid, &status, 0), pid);

@@ -94,7 +94,7 @@ TEST_F(StatsOptionTest, PipedReportReadsTheUsersHistory) {
   EXPECT_NE(out.find("\nCORE               " + std::string(30, '#') + std::string(30, '.') + "\n"),
             std::string::npos)
       << out;
-  for (const unsigned char c : out) EXPECT_LT(c, 0x80) << out;
+  for (const char c : out) EXPECT_LT(static_cast<unsigned char>(c), 0x80) << out;
 }
 
 TEST_F(StatsOptionTest, OutputThatCannotBeWrittenFails) {

@@ -365,7 +365,7 @@ TEST_F(ProgressReportTest, CountsAsTheSectionCountDoes) {
   ASSERT_NE(stream, nullptr);
   tmp_QuestionStructure buffer{};
   for (int16_t subject = 1; subject <= 4; ++subject) {
-    EXPECT_EQ(report.subjects[subject - 1].questions,
+    EXPECT_EQ(report.subjects[static_cast<std::size_t>(subject - 1)].questions,
               count_subject_questions(stream, subject, buffer))
         << "subject " << subject;
   }

@@ -79,12 +79,12 @@ TEST_F(InfoBoxTest, DrawnWithLinesAndShadow) {
     // The shadow darkens the cells and keeps their characters.
     for (int c = 7; c <= 72; ++c) {
       EXPECT_EQ(vk::screen_cell(17, c).attr, 0x08) << c;
-      EXPECT_EQ(vk::screen_cell(17, c).ch, before_[17 * 80 + c].ch) << c;
+      EXPECT_EQ(vk::screen_cell(17, c).ch, before_[vk::Frame::index(17, c)].ch) << c;
     }
     for (int r = 3; r <= 16; ++r) {
       for (int c : {71, 72}) {
         EXPECT_EQ(vk::screen_cell(r, c).attr, 0x08) << r << "," << c;
-        EXPECT_EQ(vk::screen_cell(r, c).ch, before_[r * 80 + c].ch) << r << "," << c;
+        EXPECT_EQ(vk::screen_cell(r, c).ch, before_[vk::Frame::index(r, c)].ch) << r << "," << c;
       }
     }
     EXPECT_EQ(vk::screen_cell(17, 6).attr, before_[17 * 80 + 6].attr);

@@ -16,7 +16,7 @@ void put_text(std::vector<unsigned char>& bytes, int offset, const std::string& 
   std::copy_n(text.begin(), n, bytes.begin() + offset);
 }
 
-void put_int16(std::vector<unsigned char>& bytes, int offset, int16_t value) {
+void put_int16(std::vector<unsigned char>& bytes, std::size_t offset, int16_t value) {
   const auto u = static_cast<uint16_t>(value);
   bytes[offset] = static_cast<unsigned char>(u & 0xFF);
   bytes[offset + 1] = static_cast<unsigned char>(u >> 8);

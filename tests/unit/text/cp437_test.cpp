@@ -2,6 +2,13 @@
 // its way back to the byte.
 #include "text/cp437.h"
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "text/utf8.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -36,6 +43,26 @@ TEST(Cp437, EveryByteIsADistinctPrintableGlyphAndComesBack) {
   }
   EXPECT_EQ(unicode_to_cp437(U'\u4E2D'), std::nullopt);
   EXPECT_EQ(vktext::cp437_to_utf8("\xDA\xC4\x1B"), "┌─←");
+}
+
+TEST(Cp437, Utf8ComesBackAsTheBytesOfItsGlyphsOrAsTheFallbackSays) {
+  std::vector<std::pair<std::optional<char32_t>, std::string>> asked;
+  const auto fallback = [&](std::optional<char32_t> cp, std::string_view character) {
+    asked.emplace_back(cp, std::string(character));
+    return std::string("?");
+  };
+  // A glyph, a control character, a character with no byte, a stray byte, the end.
+  EXPECT_EQ(vktext::utf8_to_cp437("\xE2\x94\x8C\n\xE4\xB8\xAD\xC3x\xE2\x86\x90", fallback),
+            "\xDA???x\x1B");
+  EXPECT_EQ(asked, (std::vector<std::pair<std::optional<char32_t>, std::string>>{
+                       {U'\n', "\n"}, {U'\u4E2D', "\xE4\xB8\xAD"}, {std::nullopt, "\xC3"}}));
+  EXPECT_EQ(vktext::cp437_to_utf8("a\nb", vktext::LineFeed::kept), "a\nb");
+  EXPECT_EQ(vktext::cp437_to_utf8("a\nb"),
+            "a\xE2\x97\x99"
+            "b");
+  EXPECT_EQ(vktext::first_character("\xE2\x86\x90x"), "\xE2\x86\x90");
+  EXPECT_EQ(vktext::first_character("\xE2\x86x"), "\xE2");
+  EXPECT_EQ(vktext::first_character(""), "");
 }
 
 }  // namespace

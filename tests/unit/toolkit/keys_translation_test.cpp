@@ -120,7 +120,8 @@ TEST_P(RawSequence, DecodesOrDropsButNeverReadsEsc) {
   KeyDecoder decoder;
   std::vector<int> keys;
   std::optional<vk::term::RawMouse> mouse;
-  for (unsigned char b : c.bytes) {
+  for (const char ch : c.bytes) {
+    const auto b = static_cast<unsigned char>(ch);  // the byte as the terminal sends it
     for (int k : decoder.feed(b, false)) keys.push_back(k);
     if (auto m = decoder.take_mouse()) mouse = m;
   }

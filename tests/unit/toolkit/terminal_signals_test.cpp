@@ -69,7 +69,8 @@ TEST_P(StuckProgram, EndsOfTheFirstSignalWithTheTerminalGivenBack) {
 
   std::string restore;
   char buffer[256];
-  for (ssize_t n; (n = ::read(tty[0], buffer, sizeof buffer)) > 0;) restore.append(buffer, n);
+  for (ssize_t n; (n = ::read(tty[0], buffer, sizeof buffer)) > 0;)
+    restore.append(buffer, static_cast<std::size_t>(n));
   EXPECT_NE(restore.find("\033[?1049l"), std::string::npos) << "alternate screen left";
   EXPECT_NE(restore.find("\033[?25h"), std::string::npos) << "cursor shown";
   ::close(tty[0]);

@@ -29,14 +29,16 @@ std::string committed(const TextBuffer& buffer) {
   auto field = std::make_unique<char[]>(kField);
   std::fill_n(field.get(), kField, '#');
   const int n = buffer.commit(field.get());
-  EXPECT_EQ(field[n], '\0');
+  EXPECT_EQ(field[static_cast<std::size_t>(n)], '\0');
   EXPECT_EQ(field[kField - 1], '#') << "wrote past the NUL";
   return std::string(field.get(), static_cast<std::size_t>(n));
 }
 
 std::vector<std::string> rows(const TextBuffer& b) {
   std::vector<std::string> out;
-  for (const auto& l : b.lines()) out.push_back(b.text().substr(l.start, l.length));
+  for (const auto& l : b.lines())
+    out.push_back(
+        b.text().substr(static_cast<std::size_t>(l.start), static_cast<std::size_t>(l.length)));
   return out;
 }
 

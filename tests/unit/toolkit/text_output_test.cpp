@@ -22,7 +22,7 @@ class TextOutputTest : public vktest::HeadlessTest {
     win = vcWinOpenX(12, 1, 23, 79, "", VCW_VSCROLL, 30, 76, vcStdBorder(), vcColorFromID(1));
     ASSERT_NE(win, nullptr);
   }
-  char at(int r, int c) const { return static_cast<char>(win->buffer[r * win->buf_cols + c].ch); }
+  char at(int r, int c) const { return static_cast<char>(win->buffer[win->cell_index(r, c)].ch); }
   VCWIN win = nullptr;
 };
 

@@ -93,6 +93,10 @@ const vktest::RefusedFile kRefused[] = {
     {"CharacterOutsideCodePage437", "Q\nA. a\nB. \xE2\x98\x83\nC. c\nD. d\nANSWER: A\n",
      "q.txt:3: choice2: character U+2603 has no code page 437 form ('\xE2\x98\x83'); the "
      "bank's texts are code page 437: write it another way"},
+    {"SeveralCharactersOutsideCodePage437AllNamed",
+     "Q\nA. a\nB. \xE4\xB8\xAD \xE2\x98\x83 \xE4\xB8\xAD\nC. c\nD. d\nANSWER: A\n",
+     "q.txt:3: choice2: characters U+4E2D ('\xE4\xB8\xAD'), U+2603 ('\xE2\x98\x83') have no code "
+     "page 437 form; the bank's texts are code page 437: write them another way"},
     {"TextTooLong", std::string(500, 'q') + "\nA. a\nB. b\nC. c\nD. d\nANSWER: A\n",
      "q.txt:1: question: 500 characters, more than 499"},
 };

@@ -78,6 +78,12 @@ const vktest::AcceptedFile kAccepted[] = {
      Expect("Which gas is most of the air? Pick one: dry at sea level",
             {"N2 & more", "O's", "CO2", "<Ar> \x82"}, 1, "About 78 %.")
          .number(1)},
+    // A platform's export names the format once, on the question text; the
+    // answers and the explanation go by it unless they name their own.
+    {"AnswersTakeTheQuestionTextsHtml",
+     "::Gas::[html]<p>Which gas?</p>{\n\t~<p>Oxygen</p>\n\t=<p>N &amp; more</p>\n"
+     "\t~[plain]<b>\n\t~<p>Argon&nbsp;(Ar)</p>\n\t####<p>78&#37;<br>of air</p>\n}\n",
+     Expect("Which gas?", {"Oxygen", "N & more", "<b>", "Argon (Ar)"}, 2, "78% of air")},
     {"MarkdownMadePlain", "[markdown]**Bold** and _em_ `code` [link](http://x) {=a ~b ~c ~d}",
      Expect("Bold and em code link", {"a", "b", "c", "d"}, 1)},
     {"TypographicQuotesAndDashesFolded",
@@ -117,6 +123,19 @@ TEST(GiftRead, PerAnswerFeedbackIsToldOnce) {
   ASSERT_EQ(result.warnings.size(), 1u);
   EXPECT_EQ(result.warnings[0].rfind("q.gift:1: feedback on an answer (#...) is not kept", 0), 0u)
       << result.warnings[0];
+}
+
+// GIFT's \n is the one way a file gives a line feed, kept for exact round
+// trips; check reports it, so import says so for each text at its line.
+TEST(GiftRead, ALineFeedIsKeptWithAWarningNamingItsLine) {
+  const auto result = gift("Q1 {=a ~b ~c ~d}\n\n::2::Two\\nlines {\n=a\n~b\\n\n~c ~d}\n");
+  ASSERT_EQ(result.questions.size(), 2u);
+  EXPECT_EQ(result.questions[1].question, "Two\nlines");
+  EXPECT_EQ(result.questions[1].choice2, "b\n");
+  const std::string kept = "; kept, but the study page shows it as a glyph and check reports it";
+  EXPECT_EQ(result.warnings, (std::vector<std::string>{
+                                 "q.gift:3: question: 1 control byte, the first 0x0A at 3" + kept,
+                                 "q.gift:5: choice2: 1 control byte, the first 0x0A at 1" + kept}));
 }
 
 // What a file loses or has repaired is said once for the file, with the line

@@ -145,9 +145,16 @@ class RoundAnimation : public ::testing::Test {
     std::string body;  // the frame's cells as a still picture writes them
     std::vector<std::vector<std::string>> glyph, fill;
 
+    // The glyph (the fill) of a cell; the picture holds every cell of the screen.
+    const std::string& glyph_at(int row, int col) const {
+      return glyph[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    }
+    const std::string& fill_at(int row, int col) const {
+      return fill[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+    }
     std::string text(int row, int col, int len) const {
       std::string out;
-      for (int c = col; c < col + len; ++c) out += glyph[row][c];
+      for (int c = col; c < col + len; ++c) out += glyph_at(row, c);
       return out;
     }
     // The column where `what` starts on the row, or -1.
@@ -198,7 +205,7 @@ class RoundAnimation : public ::testing::Test {
       p.glyph.assign(25, std::vector<std::string>(80, " "));
       p.fill.assign(25, std::vector<std::string>(80, ""));
       for (const Element& t : texts(p.body)) {
-        const int row = static_cast<int>(t.y / 17);
+        const auto row = static_cast<std::size_t>(t.y / 17);
         std::size_t at = 0;
         for (double x : t.xs) {
           std::size_t n = 1;  // one glyph: a UTF-8 sequence or an entity
@@ -211,7 +218,7 @@ class RoundAnimation : public ::testing::Test {
           if (g == "&lt;") g = "<";
           if (g == "&gt;") g = ">";
           if (g == "&amp;") g = "&";
-          const int col = static_cast<int>(x / kCellWidth);
+          const auto col = static_cast<std::size_t>(x / kCellWidth);
           p.glyph[row][col] = g;
           p.fill[row][col] = t.fill;
           at += n;
@@ -287,7 +294,7 @@ TEST_F(RoundAnimation, EachFrameShowsItsMoment) {
     const Picture& p = frames[static_cast<std::size_t>(c.frame)];
     const int col = p.find(c.row, c.text);
     ASSERT_GE(col, 0) << "row " << c.row << ": " << p.text(c.row, 0, 80);
-    EXPECT_EQ(p.fill[c.row][col], c.fill);
+    EXPECT_EQ(p.fill_at(c.row, col), c.fill);
   }
   // The marks: choice 1 in frame 4, then choice 3 (rows 3 and 7, "( )" from column 31).
   EXPECT_EQ(frames[3].text(3, 31, 3), "(*)");

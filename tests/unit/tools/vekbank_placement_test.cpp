@@ -209,7 +209,7 @@ TEST(VekbankPlacement, ABankReadBackGivesItsQuestionsAtTheirNumbers) {
   vktest::FixtureQuestion q{.number = 17, .subject = 3, .answer = 2};
   q.choice4 = "";
   const Bank bank = vktest::bank_bytes({q, {.number = 300, .subject = 0, .answer = 0}});
-  const auto questions = vekbank::bank_questions(bank);
+  auto questions = vekbank::bank_questions(bank);
   ASSERT_EQ(questions.size(), 2u);
   EXPECT_EQ(questions[0].number, 17);
   EXPECT_EQ(questions[0].subject, 3);
@@ -218,9 +218,17 @@ TEST(VekbankPlacement, ABankReadBackGivesItsQuestionsAtTheirNumbers) {
   EXPECT_EQ(questions[0].choice4, "");
   EXPECT_EQ(questions[1].number, 300);
   EXPECT_EQ(questions[1].subject, 0);  // kept, not taken as "none"
+  // ... so that placing it refuses what check would report, and writes nothing.
   Bank again(bank.size(), 0);
+  vekbank::FaultList faults;
+  vekbank::place_questions(questions, "bank", {}, again, faults);
+  EXPECT_EQ(faults.shown(),
+            (std::vector<std::string>{"bank: question 300: subject 0 is outside 1 to 4",
+                                      "bank: question 300: answer 0 is outside 1 to 4"}));
+  EXPECT_EQ(again, Bank(bank.size(), 0));
+  questions.pop_back();
   vekbank::place_questions(questions, "bank", {}, again);
-  EXPECT_EQ(again, bank);
+  EXPECT_EQ(again, vktest::bank_bytes({q}));
 }
 
 TEST(VekbankFormatChoice, ByOptionElseByExtension) {

@@ -51,6 +51,13 @@ std::string entry(int number, const std::string& extra = "", const std::string& 
          extra;
 }
 
+// The entry with other subject and answer numbers.
+std::string with_numbers(std::string entry, int subject, int answer) {
+  entry.replace(entry.find("subject: 1"), 10, "subject: " + std::to_string(subject));
+  entry.replace(entry.find("answer: 2"), 9, "answer: " + std::to_string(answer));
+  return entry;
+}
+
 std::string import_error(const std::string& document) {
   try {
     vekbank::import_document(document, "doc.yaml");
@@ -75,7 +82,7 @@ TEST(VekbankRoundTrip, SampleBankExportsAndImportsByteForByte) {
 TEST(VekbankRoundTrip, AwkwardTextsSurviveExactly) {
   std::string every_byte;
   for (int b = 1; b < 256; ++b) every_byte += static_cast<char>(b);
-  FixtureQuestion a{.number = 0, .subject = -7, .answer = 32767};
+  FixtureQuestion a{.number = 0, .subject = 1, .answer = 4};
   a.text = every_byte.substr(0, 200);
   a.explanation = every_byte.substr(200);
   a.choice1 = "  leading blanks";
@@ -89,7 +96,7 @@ TEST(VekbankRoundTrip, AwkwardTextsSurviveExactly) {
   b.choice2 = "a\n   ";
   b.choice3 = "- not a list: # nor a comment |";
   b.choice4 = "";
-  FixtureQuestion only_answer{.number = 5, .subject = 0, .answer = 3};
+  FixtureQuestion only_answer{.number = 5, .subject = 2, .answer = 3};
   only_answer.text = only_answer.explanation = "";
   only_answer.choice1 = only_answer.choice2 = only_answer.choice3 = only_answer.choice4 = "";
   const Bank bank = bank_of({a, b, only_answer});
@@ -103,6 +110,32 @@ TEST(VekbankRoundTrip, AwkwardTextsSurviveExactly) {
   EXPECT_NE(text.find("\xE2\x86\x90"), std::string::npos);  // 0x1B as its arrow glyph
   EXPECT_NE(text.find('\n'), std::string::npos);
   EXPECT_EQ(text.find('\x1B'), std::string::npos);
+}
+
+TEST(VekbankRoundTrip, ImportWarnsOfEveryFindingOfCheckAtItsLine) {
+  // Texts check reports but import keeps, so that the round trip stays exact.
+  FixtureQuestion q{.number = 7, .subject = 2, .answer = 1};
+  q.text = std::string(499, 'x');  // past the editor's 498
+  q.choice2 = "two\nlines";        // a line feed
+  q.explanation = "\x1B arrow";    // a control byte as its glyph in the document
+  const Bank bank = bank_of({q});
+  const std::string document = vekbank::export_bank(bank).document;
+  std::vector<std::string> warnings;
+  EXPECT_EQ(vekbank::import_document(document, "doc.yaml", warnings), bank);
+  const auto findings = vekbank::check_bank(bank);
+  ASSERT_EQ(findings.size(), 3u);
+  EXPECT_EQ(warnings, (std::vector<std::string>{
+                          "doc.yaml:7: question 7, question: 499 characters, more than the "
+                          "editor's 498; kept, but the editor cuts it when the question is saved "
+                          "there",
+                          "doc.yaml:11: question 7, choice2: 1 control byte, the first 0x0A at 3; "
+                          "kept, but the study page shows it as a glyph and check reports it",
+                          "doc.yaml:18: question 7, explanation: 1 control byte, the first 0x1B at "
+                          "0; kept, but the study page shows it as a glyph and check reports it"}));
+  // The sample bank, which check finds sound, imports without a word.
+  warnings.clear();
+  vekbank::import_document(vekbank::read_text_file(kSampleYaml), "sample", warnings);
+  EXPECT_EQ(warnings, std::vector<std::string>{});
 }
 
 TEST(VekbankRoundTrip, EveryTextIsABlockScalar) {
@@ -145,13 +178,17 @@ TEST(VekbankRoundTrip, EmptyRecordsAreLeftOut) {
 TEST(VekbankRoundTrip, ExportWarnsOfWhatImportRefuses) {
   FixtureQuestion full{.number = 3};
   full.choice2 = std::string(500, 'x');  // no NUL
-  Bank bank = bank_of({full, FixtureQuestion{.number = 309}}, 310);
+  Bank bank = bank_of({full, FixtureQuestion{.number = 8, .subject = 0, .answer = 5},
+                       FixtureQuestion{.number = 309}},
+                      310);
   bank.resize(bank.size() + 10);
   const auto warnings = vekbank::export_bank(bank).warnings;
-  ASSERT_EQ(warnings.size(), 3u);
+  ASSERT_EQ(warnings.size(), 5u);
   EXPECT_NE(warnings[0].find("record 3 choice2 has no NUL"), std::string::npos);
-  EXPECT_NE(warnings[1].find("record 309 lies past question 306"), std::string::npos);
-  EXPECT_NE(warnings[2].find("last 10 bytes"), std::string::npos);
+  EXPECT_EQ(warnings[1], "record 8: subject 0 is outside 1 to 4; import refuses it");
+  EXPECT_EQ(warnings[2], "record 8: answer 5 is outside 1 to 4; import refuses it");
+  EXPECT_NE(warnings[3].find("record 309 lies past question 306"), std::string::npos);
+  EXPECT_NE(warnings[4].find("last 10 bytes"), std::string::npos);
 }
 
 // --- import errors -------------------------------------------------------------
@@ -179,6 +216,15 @@ TEST(VekbankImport, RefusesDoubtfulDocuments) {
        "doc.yaml:3: question 1: subject '1.5' is not an integer"},
       {"subject past int16", "questions:\n  - number: 1\n    subject: 40000\n",
        "question 1: subject 40000 does not fit a 16-bit integer"},
+      // What check would report as wrong numbers is refused, at its line.
+      {"subject 0", "questions:\n" + with_numbers(entry(4), 0, 2),
+       "doc.yaml:3: question 4: subject 0 is outside 1 to 4"},
+      {"subject 5", "questions:\n" + with_numbers(entry(4), 5, 2),
+       "doc.yaml:3: question 4: subject 5 is outside 1 to 4"},
+      {"answer 0", "questions:\n" + with_numbers(entry(4), 1, 0),
+       "doc.yaml:4: question 4: answer 0 is outside 1 to 4"},
+      {"answer 32767", "questions:\n" + with_numbers(entry(0), 1, 32767),
+       "doc.yaml:4: question 0: answer 32767 is outside 1 to 4"},
       {"text too long", "questions:\n" + entry(8, "", std::string(500, 'q')),
        "question 8, question: 500 characters, more than 499"},
       {"no code page 437 form", "questions:\n" + entry(5, "", "\xE4\xB8\xAD"),
