@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "bank/bank_state.h"
 #include "bank/globals.h"
 #include "bank/redraw_buttons.h"
 #include "bank/search.h"
@@ -295,7 +296,7 @@ std::optional<std::string> prepare_exam(const ExamOptions& options, bool recordi
     s.exam.settings.time_limit_s = options.time_limit_s;
     s.exam.settings.seed = seed ? *seed : fresh_seed();
     s.exam.started = history_now();
-    s.exam.items = draw_exam_questions(bank_path, options.questions, s.exam.settings.seed);
+    s.exam.items = draw_exam_questions(bank_state().path, options.questions, s.exam.settings.seed);
     s.store_pending = recording;
   }
   s.phase = ExamPhase::sitting;
