@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "bank/bank_state.h"
 #include "bank/globals.h"
 #include "history/exam_rules.h"
 #include "history/history_path.h"
@@ -206,7 +207,7 @@ std::optional<std::string> bank_refusal(const RunOptions& options) {
 
 void apply_run_options(const RunOptions& options) {
   session().options = options;
-  bank_path = options.bank_given ? options.bank : kBankFile;
+  bank_state().path = options.bank_given ? options.bank : kBankFile;
   set_study_modes(options.modes);
   start_study_history({.recording = !options.no_history});
 }
