@@ -52,9 +52,9 @@ F1 lists the keys, Esc quits. From every control but the subject list (which
 they move) PgUp and PgDn scroll the question window by a page, and from every
 control Ctrl-P and Ctrl-N scroll it by a row, the focus staying where it is.
 Behind the notice of a terminal smaller than 80x24, Esc or q quits. With
---review, --shuffle, --due or --exam the control window's title names the
-mode. After a click into the question window: Up, Down, PgUp, PgDn, Home and
-End scroll it; Tab, Shift-Tab or Esc go back to the control window. The mouse
+--review, --shuffle, --due or --exam the control window's title names the mode.
+After a click into the question window: Up, Down, PgUp, PgDn, Home and End
+scroll it; Tab, Shift-Tab or Esc go back to the control window. The mouse
 wheel scrolls the question window. The hidden cursor stands on the focused
 control, for screen readers.
 
