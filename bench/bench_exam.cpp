@@ -2,6 +2,7 @@
 // with the one pass over the bank file that gives it its candidates.
 #include <benchmark/benchmark.h>
 
+#include "bank/bank_state.h"
 #include "bank/globals.h"
 #include "study/bank_scan.h"
 #include "study/exam_bank.h"
@@ -36,7 +37,7 @@ SectionCandidates Candidates(const BankScan& scan) {
 void BM_ExamDraw(benchmark::State& state) {
   vktest::ScopedTempDir dir;
   vktest::write_bank(kBankFile, MixedFullBank());
-  bank_path = kBankFile;
+  bank_state().path = kBankFile;
   const SectionCandidates candidates = Candidates(scan_bank());
   uint64_t seed = 1;
   for (auto _ : state) benchmark::DoNotOptimize(draw_exam(candidates, 25, seed++));

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "bank/bank_open.h"
+#include "bank/bank_state.h"
 #include "bank/globals.h"
 #include "bank/save_guard.h"
 #include "bank/search.h"
@@ -22,8 +23,6 @@ constexpr const char* kNoBank = "Data file corrupt or missing...or can't run fro
 constexpr const char* kNotValid = "Not a valid question number!";
 constexpr const char* kPressPrevNext = "Press the appropriate PREV or NEXT pushbutton";
 
-SaveOutcome save_outcome = SaveOutcome::not_saved;
-
 // The bank opened for a write in place with the writers' lock held, and still
 // the file its name gives once the lock is ours: vekbank add may have renamed
 // a new bank over the one first opened. Null when it cannot be had.
@@ -34,7 +33,8 @@ std::FILE* open_bank_locked() {
     if (stream == nullptr) return nullptr;
     const BankLock lock = lock_bank_file(::fileno(stream), kLockWait);
     if (lock == BankLock::unsupported) return stream;
-    if (lock == BankLock::held && still_named(::fileno(stream), bank_path.c_str())) return stream;
+    if (lock == BankLock::held && still_named(::fileno(stream), bank_state().path.c_str()))
+      return stream;
     std::fclose(stream);
     if (lock == BankLock::busy) return nullptr;
   }
@@ -74,6 +74,7 @@ int ReadData() {
 }
 
 int SaveData_B() {
+  SaveOutcome& save_outcome = bank_state().save_outcome;
   save_outcome = SaveOutcome::not_saved;
   const long offset = record_offset(record);
   record_length = static_cast<uint32_t>(offset);
@@ -117,9 +118,9 @@ int SaveData_B() {
 }
 
 SaveOutcome last_save_outcome() {
-  return save_outcome;
+  return bank_state().save_outcome;
 }
 
 bool last_save_succeeded() {
-  return save_outcome == SaveOutcome::saved;
+  return last_save_outcome() == SaveOutcome::saved;
 }

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "bank/globals.h"
+#include "bank/bank_state.h"
 
 namespace {
 
@@ -25,8 +25,8 @@ std::FILE* open_bank(const char* mode) {
   const bool update = std::strchr(mode, '+') != nullptr;
   // O_NONBLOCK: a FIFO under the bank's name would otherwise hold open() until
   // a writer came, with the screen half drawn and no key or signal acted on.
-  const int fd =
-      ::open(bank_path.c_str(), (update ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int fd = ::open(bank_state().path.c_str(),
+                        (update ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return nullptr;
   struct stat st {};
   if (::fstat(fd, &st) != 0) return give_up(fd, errno);

@@ -1,9 +1,6 @@
 // The program-wide state of a run, with the values a run starts from.
 #include "bank/globals.h"
 
-#include "bank/save_guard.h"
-#include "bank/shown_record.h"
-
 int16_t record = 1;
 int16_t num1 = 1;
 const int16_t maximum_question_number = kHighestQuestion;
@@ -24,8 +21,6 @@ FILE* qp = nullptr;
 VCWIN win = nullptr;
 VCWIN help = nullptr;
 VCOBJ rb1_obj = nullptr, rb2_obj = nullptr, rb3_obj = nullptr, rb4_obj = nullptr;
-
-std::string bank_path = kBankFile;
 
 VCLBOXITEM Subjects[5] = {
     {kSubjectNames[0], nullptr}, {kSubjectNames[1], nullptr}, {kSubjectNames[2], nullptr},
@@ -54,7 +49,4 @@ void reset_globals() {
   win = nullptr;
   help = nullptr;
   rb1_obj = rb2_obj = rb3_obj = rb4_obj = nullptr;
-  forget_noted_record();  // a fresh run has no editor open
-  forget_shown_record();
-  bank_path = kBankFile;
 }

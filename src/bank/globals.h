@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <string>
 
 #include "record/bank_format.h"
 #include "record/record.h"
@@ -30,10 +29,6 @@ extern VCWIN win;                     // where the program's output goes now
 extern VCWIN help;                    // the information box while it is open
 extern VCOBJ rb1_obj, rb2_obj, rb3_obj, rb4_obj;  // the four choice radio buttons
 extern VCLBOXITEM Subjects[5];
-
-// The bank every open goes to: kBankFile in the current directory unless the
-// command line names another file.
-extern std::string bank_path;
 
 // The IDs by which the procedures find the program's windows (vcWinFromID)
 // and the Quit button (vcObjFromID).

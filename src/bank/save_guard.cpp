@@ -10,15 +10,10 @@
 #include <optional>
 
 #include "bank/bank_open.h"
+#include "bank/bank_state.h"
 #include "record/bank_format.h"
 
 namespace {
-
-struct NotedRecord {
-  int16_t number;
-  RecordBytes bytes;
-};
-std::optional<NotedRecord> noted;
 
 // Reads up to `n` bytes at `offset` of `fd`; the count read, -1 on an error.
 ssize_t read_fully(int fd, unsigned char* out, std::size_t n, off_t offset) {
@@ -61,6 +56,7 @@ bool take_bank_before_write(std::FILE* stream, long offset, BankBeforeWrite& out
 }
 
 void note_record_on_disk(int16_t number) {
+  std::optional<NotedRecord>& noted = bank_state().noted;
   noted = NotedRecord{number, RecordBytes{}};
   const long offset = record_offset(number);
   std::FILE* stream = open_bank("rb");
@@ -71,14 +67,15 @@ void note_record_on_disk(int16_t number) {
 }
 
 void note_record_saved(int16_t number, const RecordBytes& bytes) {
-  noted = NotedRecord{number, bytes};
+  bank_state().noted = NotedRecord{number, bytes};
 }
 
 void forget_noted_record() {
-  noted.reset();
+  bank_state().noted.reset();
 }
 
 bool changed_since_noted(int16_t number, const BankBeforeWrite& now) {
+  const std::optional<NotedRecord>& noted = bank_state().noted;
   if (!noted || noted->number != number) return false;
   return now.as_record(record_offset(number)) != noted->bytes;
 }

@@ -20,6 +20,12 @@ struct BankBeforeWrite {
   [[nodiscard]] RecordBytes as_record(long offset) const;
 };
 
+// A record as the editor last saw it on disk.
+struct NotedRecord {
+  int16_t number = 0;
+  RecordBytes bytes{};
+};
+
 // Notes record `number` as it is on disk now (all zeros when the bank holds
 // no such record or cannot be read): what the editor loaded.
 void note_record_on_disk(int16_t number);

@@ -1,13 +1,12 @@
-// The shown record, kept beside the record buffer it was read into.
+// The shown record, taken from the record buffer as it was read into it.
 #include "bank/shown_record.h"
 
 #include <array>
 
+#include "bank/bank_state.h"
 #include "bank/globals.h"
 
 namespace {
-
-std::optional<ShownRecord> shown;
 
 RecordBytes question_bytes() {
   unsigned char bytes[kRecordSize];
@@ -19,14 +18,15 @@ RecordBytes question_bytes() {
 }  // namespace
 
 void note_shown_record(int16_t number) {
-  shown = ShownRecord{number, question_bytes()};
+  bank_state().shown = ShownRecord{number, question_bytes()};
 }
 
 void forget_shown_record() {
-  shown.reset();
+  bank_state().shown.reset();
 }
 
 std::optional<ShownRecord> graded_record() {
+  const std::optional<ShownRecord>& shown = bank_state().shown;
   if (!shown || question_bytes() != shown->bytes) return std::nullopt;
   return shown;
 }

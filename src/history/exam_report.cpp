@@ -4,21 +4,11 @@
 #include <ctime>
 
 #include "history/exam_rules.h"
+#include "history/local_day.h"
 #include "record/bank_format.h"
 
 namespace vkhistory {
 namespace {
-
-std::string started_text(int64_t time) {
-  const auto t = static_cast<std::time_t>(time);
-  std::tm local{};
-  char text[32];
-  if (localtime_r(&t, &local) == nullptr ||
-      std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local) == 0) {
-    return "?";
-  }
-  return text;
-}
 
 std::string row(const char* name, int right, int questions, const std::string& needed,
                 const char* result) {
@@ -38,7 +28,7 @@ std::string format_exam_report(const ExamRecord& exam) {
   const int64_t used = exam.time_used_ms / 1000;
   std::string time = clock_text(used);
   if (exam.settings.time_limit_s) time += " of " + clock_text(*exam.settings.time_limit_s);
-  std::string out = "Exam of " + started_text(exam.started) + ", seed " +
+  std::string out = "Exam of " + local_minute_text(exam.started) + ", seed " +
                     std::to_string(exam.settings.seed) + ", pass mark " +
                     std::to_string(exam.settings.pass_percent) + "%, time " + time + "\n";
   out += "Section            Right Questions Needed Result\n";

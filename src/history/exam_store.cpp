@@ -37,41 +37,12 @@ Error failed(const HistoryStore& store, const std::string& what) {
   return Error{store.file().string() + ": " + what + ": " + store.connection().error_text()};
 }
 
-int64_t marks_bits(const Marks& marks) {
-  int64_t bits = 0;
-  for (std::size_t i = 0; i < marks.size(); ++i)
-    if (marks[i]) bits |= int64_t{1} << i;
-  return bits;
+// BEGIN IMMEDIATE on the store's connection: the write lock first, so that
+// the exam's rows go in as one unit of work (sqlite::Transaction rolls it
+// back unless committed).
+bool begin(const HistoryStore& store) {
+  return store.connection().exec("BEGIN IMMEDIATE") == SQLITE_OK;
 }
-
-Marks marks_from(int64_t bits) {
-  Marks marks{};
-  for (std::size_t i = 0; i < marks.size(); ++i) marks[i] = ((bits >> i) & 1) != 0;
-  return marks;
-}
-
-// A unit of work on the store's connection: BEGIN IMMEDIATE now, ROLLBACK
-// unless committed.
-class Work {
- public:
-  explicit Work(const HistoryStore& store)
-      : db_(store.connection()), began_(db_.exec("BEGIN IMMEDIATE") == SQLITE_OK) {}
-  ~Work() {
-    if (began_ && !committed_ && sqlite3_get_autocommit(db_.get()) == 0) db_.exec("ROLLBACK");
-  }
-  Work(const Work&) = delete;
-  Work& operator=(const Work&) = delete;
-  [[nodiscard]] bool began() const { return began_; }
-  bool commit() {
-    committed_ = db_.exec("COMMIT") == SQLITE_OK;
-    return committed_;
-  }
-
- private:
-  const sqlite::Connection& db_;
-  bool began_;
-  bool committed_ = false;
-};
 
 // Runs one statement with its parameters bound by `bind`; true when done.
 template <typename Bind>
@@ -161,8 +132,8 @@ Result<std::vector<ExamRecord>> read_exams(const HistoryStore& store, const std:
 }  // namespace
 
 Result<void> begin_exam(HistoryStore& store, const std::string& bank, ExamRecord& exam) {
-  Work work(store);
-  if (!work.began()) return failed(store, "cannot begin the exam");
+  if (!begin(store)) return failed(store, "cannot begin the exam");
+  sqlite::Transaction work(store.connection());
   const bool stored = run_once(store, kInsertBank, [&](sqlite::Use& u) { u.bind(1, bank); }) &&
                       run_once(store, kAbandon, [&](sqlite::Use& u) { u.bind(1, bank); }) &&
                       run_once(store, kInsertExam, [&](sqlite::Use& u) {
@@ -191,14 +162,14 @@ Result<void> begin_exam(HistoryStore& store, const std::string& bank, ExamRecord
     if (item.given) use.bind(7, marks_bits(*item.given));
     if (use.step() != SQLITE_DONE) return failed(store, "cannot begin the exam");
   }
-  if (!work.commit()) return failed(store, "cannot begin the exam");
+  if (work.commit() != SQLITE_OK) return failed(store, "cannot begin the exam");
   return {};
 }
 
 Result<void> save_exam_item(HistoryStore& store, int64_t exam, int position, const ExamItem& item,
                             int64_t time_used_ms) {
-  Work work(store);
-  if (!work.began()) return failed(store, "cannot record the answer");
+  if (!begin(store)) return failed(store, "cannot record the answer");
+  sqlite::Transaction work(store.connection());
   const bool stored =
       run_once(store, kSaveItem,
                [&](sqlite::Use& u) {
@@ -206,7 +177,7 @@ Result<void> save_exam_item(HistoryStore& store, int64_t exam, int position, con
                  if (item.given) u.bind(3, marks_bits(*item.given));
                }) &&
       run_once(store, kSaveTime, [&](sqlite::Use& u) { u.bind(1, exam).bind(2, time_used_ms); });
-  if (!stored || !work.commit()) return failed(store, "cannot record the answer");
+  if (!stored || work.commit() != SQLITE_OK) return failed(store, "cannot record the answer");
   return {};
 }
 
@@ -218,8 +189,8 @@ Result<void> save_exam_time(HistoryStore& store, int64_t exam, int64_t time_used
 
 Result<void> finish_exam(HistoryStore& store, int64_t exam, int64_t ended, int64_t time_used_ms,
                          const std::vector<ExamGrade>& grades) {
-  Work work(store);
-  if (!work.began()) return failed(store, "cannot finish the exam");
+  if (!begin(store)) return failed(store, "cannot finish the exam");
+  sqlite::Transaction work(store.connection());
   if (!run_once(store, kFinish,
                 [&](sqlite::Use& u) { u.bind(1, exam).bind(2, ended).bind(3, time_used_ms); })) {
     return failed(store, "cannot finish the exam");
@@ -231,7 +202,7 @@ Result<void> finish_exam(HistoryStore& store, int64_t exam, int64_t ended, int64
       return recorded;
     }
   }
-  if (!work.commit()) return failed(store, "cannot finish the exam");
+  if (work.commit() != SQLITE_OK) return failed(store, "cannot finish the exam");
   return {};
 }
 

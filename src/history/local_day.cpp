@@ -25,4 +25,15 @@ int32_t today(const Clock& clock) {
   return local_day(clock());
 }
 
+std::string local_minute_text(int64_t time) {
+  const auto t = static_cast<std::time_t>(time);
+  std::tm local{};
+  char text[32];
+  if (localtime_r(&t, &local) == nullptr ||
+      std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local) == 0) {
+    return "?";
+  }
+  return text;
+}
+
 }  // namespace vkhistory

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <string>
 
 namespace vkhistory {
 
@@ -22,5 +23,9 @@ int32_t local_day(std::time_t t);
 
 // Today's local day by the clock.
 int32_t today(const Clock& clock);
+
+// t as the reports give a moment, local date and time to the minute
+// ("2024-05-20 08:10"); "?" for a time the C library cannot convert.
+std::string local_minute_text(int64_t t);
 
 }  // namespace vkhistory

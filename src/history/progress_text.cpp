@@ -8,6 +8,7 @@
 #include <ctime>
 #include <functional>
 
+#include "history/local_day.h"
 #include "record/bank_format.h"
 #include "text/plain.h"
 #include "text/printable.h"
@@ -16,15 +17,7 @@ namespace vkhistory {
 namespace {
 
 std::string local_time_text(std::optional<int64_t> time) {
-  if (!time) return "never";
-  const auto t = static_cast<std::time_t>(*time);
-  std::tm local{};
-  char text[32];
-  if (localtime_r(&t, &local) == nullptr ||
-      std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local) == 0) {
-    return "?";
-  }
-  return text;
+  return time ? local_minute_text(*time) : "never";
 }
 
 std::string recall_text(const SubjectDueStats& due) {

@@ -65,20 +65,6 @@ uint64_t hash_from(int64_t column) {
   return static_cast<uint64_t>(column);
 }
 
-int64_t marks_bits(const Marks& marks) {
-  int64_t bits = 0;
-  for (std::size_t i = 0; i < marks.size(); ++i) {
-    if (marks[i]) bits |= int64_t{1} << i;
-  }
-  return bits;
-}
-
-Marks marks_from(int64_t bits) {
-  Marks marks{};
-  for (std::size_t i = 0; i < marks.size(); ++i) marks[i] = ((bits >> i) & 1) != 0;
-  return marks;
-}
-
 // Creates the missing folders down to `dir`, each private to the user.
 Result<void> create_private_directories(const std::filesystem::path& dir) {
   std::error_code ec;

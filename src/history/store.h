@@ -22,6 +22,20 @@ namespace vkhistory {
 // marks[i]: choice i + 1 was marked.
 using Marks = std::array<bool, 4>;
 
+// How the store keeps marks: bit i for choice i + 1.
+inline int64_t marks_bits(const Marks& marks) {
+  int64_t bits = 0;
+  for (std::size_t i = 0; i < marks.size(); ++i) {
+    if (marks[i]) bits |= int64_t{1} << i;
+  }
+  return bits;
+}
+inline Marks marks_from(int64_t bits) {
+  Marks marks{};
+  for (std::size_t i = 0; i < marks.size(); ++i) marks[i] = ((bits >> i) & 1) != 0;
+  return marks;
+}
+
 // Right when the only marked choice is the correct one.
 bool is_right(const Marks& marks, int16_t answer);
 

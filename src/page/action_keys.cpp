@@ -1,19 +1,11 @@
 #include "page/action_keys.h"
 
-#include <array>
 #include <cctype>
 
 #include "bank/globals.h"
+#include "page/page_state.h"
 
 namespace {
-
-// The push buttons, by letter: n, p, g, r.
-struct Binding {
-  char key;
-  VCOBJ button;
-};
-std::array<Binding, 4> bindings = {
-    {{'n', nullptr}, {'p', nullptr}, {'g', nullptr}, {'r', nullptr}}};
 
 VCOBJ control_for(int code) {
   if (code < 0 || code > 0x7F) return nullptr;
@@ -34,7 +26,7 @@ VCOBJ control_for(int code) {
     default:
       break;
   }
-  for (const Binding& b : bindings)
+  for (const ActionKeyBinding& b : page_state().action_keys)
     if (b.key == c) return b.button;
   return nullptr;
 }
@@ -42,7 +34,7 @@ VCOBJ control_for(int code) {
 }  // namespace
 
 void bind_action_key(char key, VCOBJ button) {
-  for (Binding& b : bindings)
+  for (ActionKeyBinding& b : page_state().action_keys)
     if (b.key == key) b.button = button;
 }
 

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bank/bank_state.h"
 #include "bank/globals.h"
 #include "history/exam_rules.h"
 #include "history/history_path.h"
@@ -39,9 +40,10 @@ vekdata in the current directory, and starts even when that file is missing
 --exam sits a practice exam: --questions from each section (default 25),
 no feedback until the end, each section passed at --pass percent of its
 questions (default 70), within --time (45 minutes: 45, 45m; also 1h30m,
-90s; default no limit). F flags a question. At the end a review of the
-questions answered wrongly or not at all, and the report on standard output.
---exam --resume continues the bank's latest unfinished exam.
+90s; default no limit). F flags a question; Esc or Quit asks before the
+exam ends. At the end a review of the questions answered wrongly or not at
+all, and the report on standard output. --exam --resume continues the bank's
+latest unfinished exam.
 
 Every grade is recorded in $XDG_STATE_HOME/vekstudy/history.sqlite3
 (~/.local/state when XDG_STATE_HOME is unset), unless --no-history is given;
@@ -53,10 +55,11 @@ F1 lists the keys, Esc quits. From every control but the subject list (which
 they move) PgUp and PgDn scroll the question window by a page, and from every
 control Ctrl-P and Ctrl-N scroll it by a row, the focus staying where it is.
 Behind the notice of a terminal smaller than 80x24, Esc or q quits. With
---review, --shuffle or --due the control window's title names the mode.
-After a click into the question window: Up,
-Down, PgUp, PgDn, Home and End scroll it; Tab, Shift-Tab or Esc go back to the
-control window. The mouse wheel scrolls the question window.
+--review, --shuffle, --due or --exam the control window's title names the mode.
+After a click into the question window: Up, Down, PgUp, PgDn, Home and End
+scroll it; Tab, Shift-Tab or Esc go back to the control window. The mouse
+wheel scrolls the question window. The hidden cursor stands on the focused
+control, for screen readers.
 
 Exit status: 0 after a normal end, 1 when the program cannot start (BANK
 unreadable, no terminal), 2 for a usage error.)";
@@ -234,7 +237,7 @@ std::optional<std::string> bank_refusal(const RunOptions& options) {
 
 void apply_run_options(const RunOptions& options) {
   session().options = options;
-  bank_path = options.bank_given ? options.bank : kBankFile;
+  bank_state().path = options.bank_given ? options.bank : kBankFile;
   set_study_modes(options.modes);
   start_study_history({.recording = !options.no_history});
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "bank/bank_state.h"
 #include "bank/globals.h"
 #include "history/record_hash.h"
 #include "record/record_scan.h"
@@ -11,8 +12,8 @@ static_assert(vkhistory::kHashedRecordSize == kRecordSize);
 
 BankScan scan_bank() {
   BankScan scan{};
-  const auto failure =
-      scan_records(bank_path.c_str(), [&](int16_t n, const unsigned char(&bytes)[kRecordSize]) {
+  const auto failure = scan_records(
+      bank_state().path.c_str(), [&](int16_t n, const unsigned char(&bytes)[kRecordSize]) {
         QuestionStructure question{};
         decode_record(bytes, question);
         scan[static_cast<std::size_t>(n)] = {true, question.subject_number,

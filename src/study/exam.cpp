@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "bank/bank_state.h"
 #include "bank/globals.h"
 #include "bank/redraw_buttons.h"
 #include "bank/search.h"
@@ -84,11 +85,20 @@ void show_exam_count() {
               VC_DEFAULT_OUT);
 }
 
+// Moves the question window's view back to buffer row `top`.
+void keep_view_at(VCWIN page, int top) {
+  vcWinMovePort(page, top - vcWinPortRow(page), 0);
+}
+
 void show_flag() {
   const vkhistory::ExamItem* item = exam_item_on_page(record);
   if (item == nullptr || !item->flagged || file_error != 0) return;
-  vcWinAtSayX(vcWinFromID(kQuestionWindowId), 1, 16, "Flagged for later",
-              (vc.bg * vc.black + vc.bold) | vc.brown, VC_DEFAULT_OUT);
+  VCWIN page = vcWinFromID(kQuestionWindowId);
+  // The view follows the write; a long page stays shown as it was drawn.
+  const int top = vcWinPortRow(page);
+  vcWinAtSayX(page, 1, 16, "Flagged for later", (vc.bg * vc.black + vc.bold) | vc.brown,
+              VC_DEFAULT_OUT);
+  keep_view_at(page, top);
 }
 
 // Shows exam question `index` of the exam order, as a search's landing
@@ -244,6 +254,9 @@ void finish_exam() {
   if (s.recording) record_exam_grades(s.exam);
 
   VCWIN control = vcWinFromID(kControlWindowId);
+  // The time may run out while the student is in the question window: the
+  // tally and the review are the control window's, and the review starts there.
+  if (vcCurrentWin() != control) vcSendMsg(VCM_SELECT, control, 0, 0, 0);
   exam_draw_clock();
   draw_score_panel();
   show_result_box();
@@ -283,7 +296,7 @@ std::optional<std::string> prepare_exam(const ExamOptions& options, bool recordi
     s.exam.settings.time_limit_s = options.time_limit_s;
     s.exam.settings.seed = seed ? *seed : fresh_seed();
     s.exam.started = history_now();
-    s.exam.items = draw_exam_questions(bank_path, options.questions, s.exam.settings.seed);
+    s.exam.items = draw_exam_questions(bank_state().path, options.questions, s.exam.settings.seed);
     s.store_pending = recording;
   }
   s.phase = ExamPhase::sitting;
@@ -383,8 +396,12 @@ void exam_toggle_flag() {
   vkhistory::ExamItem& item = s.exam.items[static_cast<std::size_t>(s.shown)];
   item.flagged = !item.flagged;
   win = vcWinFromID(kQuestionWindowId);
+  // The page is drawn again with the flag or without; the student's view of
+  // it stays where it was scrolled to.
+  const int top = vcWinPortRow(win);
   PrintQuestion();
   show_flag();
+  keep_view_at(win, top);
   win = vcWinFromID(kControlWindowId);
   vcShowVIO();
   save_item(s.shown);

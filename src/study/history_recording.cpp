@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "bank/bank_state.h"
 #include "bank/globals.h"
 #include "history/bank_identity.h"
 #include "history/exam_store.h"
@@ -86,7 +87,7 @@ void start_study_history(const StudyHistorySettings& settings) {
   fresh.settings = settings;
   // Named while the bank is there: a bank renamed away later still has its
   // history, and its grades are recorded to it.
-  fresh.bank = vkhistory::bank_identity(bank_path);
+  fresh.bank = vkhistory::bank_identity(bank_state().path);
   history() = std::move(fresh);
 }
 

@@ -29,7 +29,8 @@ inline uint64_t draw_below(std::mt19937_64& engine, uint64_t n) {
   return x % n;
 }
 
-// A seed for a run that names none.
+// A seed for a run that names none. The report names it for --seed to
+// repeat the draw, so it is one --seed takes, short enough to type.
 inline uint64_t fresh_seed() {
-  return (uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+  return uint64_t{std::random_device{}()} & 0xFFFF'FFFFU;
 }

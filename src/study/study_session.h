@@ -1,7 +1,9 @@
 // The state of a run beyond the bank's globals: the options it was started
-// with, the orders of the study modes and the study history. main owns the
-// run's one session and installs it; the procedures reach it through
-// session() alone.
+// with, the orders of the study modes, the study history, the practice exam,
+// and what the bank's and the page's procedures keep between calls. main
+// owns the run's one session and installs it; the procedures reach it
+// through session() alone, and the layers below (which cannot see it) their
+// own parts of it through bank_state() and page_state().
 #pragma once
 
 #include <cstdint>
@@ -10,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "bank/bank_state.h"
+#include "bank/state_scope.h"
 #include "history/grade_recorder.h"
 #include "history/store.h"
+#include "page/page_state.h"
 #include "study/exam_session.h"
 #include "study/history_recording.h"
 #include "study/run_options.h"
@@ -50,21 +55,22 @@ struct StudySession {
   StudyModeOrders orders;
   StudyHistory history;
   ExamSession exam;  // the practice exam, when --exam asked for one
+  BankState bank;    // the last save's outcome, the noted and the shown record
+  PageState page;    // the push buttons of the action keys
 };
 
 // The installed session. Calling it with none installed is a fault of the
 // caller: it ends the program.
 StudySession& session();
 
-// Makes `s` the installed session while it lives, and the one before it
-// again after.
+// Makes `s` the installed session while it lives, and its bank and page
+// state the installed ones, and those before them again after.
 class SessionScope {
  public:
-  explicit SessionScope(StudySession& s);
-  ~SessionScope();
-  SessionScope(const SessionScope&) = delete;
-  SessionScope& operator=(const SessionScope&) = delete;
+  explicit SessionScope(StudySession& s) : session_(s), bank_(s.bank), page_(s.page) {}
 
  private:
-  StudySession* previous_;
+  StateScope<StudySession> session_;
+  BankStateScope bank_;
+  PageStateScope page_;
 };

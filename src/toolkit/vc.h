@@ -140,6 +140,7 @@ int vcWinErase(VCWIN win, int attr);  // attr -1: the window's text attribute
 int vcWinOff(VCWIN win);
 int vcWinOn(VCWIN win);
 int vcWinMovePort(VCWIN win, int rows, int cols);
+int vcWinPortRow(VCWIN win);  // the buffer row at the top of the view; 0 for none
 int vcWinRefresh(VCWIN win);
 void vcUpdateVIO();
 // The screen onto the terminal now, also inside the event loop: for what must

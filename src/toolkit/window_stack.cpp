@@ -176,6 +176,10 @@ int vcWinMovePort(VCWIN win, int rows, int cols) {
   return 0;
 }
 
+int vcWinPortRow(VCWIN win) {
+  return win == nullptr ? 0 : win->port_row;
+}
+
 int vcWinRefresh(VCWIN win) {
   if (win != nullptr) win->changed();
   vcUpdateVIO();

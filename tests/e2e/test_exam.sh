@@ -7,6 +7,7 @@ set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
 dir="$(e2e_sample_dir)"
+cursor_at() { [[ "$(e2e_pane '#{cursor_y} #{cursor_x}')" == "$1 $2" ]]; }
 
 e2e_start "$dir" "$VEK_BUILD/vekstudy" --exam --questions 2 --time 10m --seed 1234
 e2e_wait_for "Exam time left"
@@ -21,8 +22,11 @@ e2e_assert_not_contains "Press space bar to see explanation."
 e2e_assert_not_contains "Correct!"
 e2e_send_keys Escape
 e2e_wait_for "7 unanswered, 0 flagged"
+# A screen reader's cursor on the first letter of each box's text.
+e2e_wait_until 5 "the cursor on the Finish box's counts" cursor_at 10 21
 e2e_send_keys y
 e2e_wait_for "Exam result"
+e2e_wait_until 5 "the cursor on the result box's first line" cursor_at 7 14
 e2e_send_keys Space
 e2e_wait_for "Exam review"
 e2e_send_keys Escape

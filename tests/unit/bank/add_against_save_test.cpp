@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bank/bank_file.h"
+#include "bank/bank_state.h"
 #include "bank/globals.h"
 #include "bank/save_guard.h"
 #include "support/bank_builder.h"
@@ -70,6 +71,9 @@ class AddAgainstSave : public ::testing::TestWithParam<RaceCase> {
   void SetUp() override { reset_globals(); }
   void TearDown() override { reset_globals(); }
   vktest::ScopedTempDir dir_;
+  // The bank's own state, as the run's session holds it.
+  BankState state_;
+  BankStateScope installed_{state_};
 };
 
 TEST_P(AddAgainstSave, NothingIsLostSilently) {

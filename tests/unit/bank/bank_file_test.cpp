@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bank/bank_file.h"
+#include "bank/bank_state.h"
 #include "bank/globals.h"
 #include "support/bank_builder.h"
 #include "support/headless_fixture.h"
@@ -58,6 +59,9 @@ class BankFileTest : public vktest::HeadlessTest {
   static void expect_marks_cleared() { EXPECT_EQ(button1 + button2 + button3 + button4, 0); }
 
   vktest::ScopedTempDir dir_;
+  // The bank's own state, as the run's session holds it.
+  BankState state_;
+  BankStateScope installed_{state_};
   VCWIN question_win_ = nullptr;
   VCWIN control_win_ = nullptr;
 };

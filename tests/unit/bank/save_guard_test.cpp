@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bank/bank_file.h"
+#include "bank/bank_state.h"
 #include "bank/globals.h"
 #include "bank/save_guard.h"
 #include "support/bank_builder.h"
@@ -49,6 +50,9 @@ class SaveGuard : public ::testing::TestWithParam<GuardCase> {
   void SetUp() override { reset_globals(); }
   void TearDown() override { reset_globals(); }
   vktest::ScopedTempDir dir_;
+  // The bank's own state, as the run's session holds it.
+  BankState state_;
+  BankStateScope installed_{state_};
 };
 
 TEST_P(SaveGuard, WritesOnlyWhatNoOtherProgramChanged) {
@@ -112,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SaveGuardReference, OwnSaveBecomesTheReference) {
   vktest::ScopedTempDir dir;
+  BankState state;
+  const BankStateScope installed(state);
   reset_globals();
   vktest::write_bank(kBankFile, {numbered(3)}, 10);
   note_record_on_disk(3);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "screens/command_line.h"
+#include "study/portable_random.h"
 #include "support/bank_builder.h"
 #include "support/temp_dir.h"
 #include "support/tool_run.h"
@@ -157,9 +158,9 @@ INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, ::testing::ValuesIn(kCases)
 TEST(CommandLineHelp, TellsTheBankAndTheKeys) {
   ScopedTempDir dir;
   const ToolRun run = run_vekstudy("--help");
-  for (const char* text :
-       {"BANK", "vekdata in the current directory", "-V,--version", "1-4 or A-D", "N NEXT>",
-        "P <PREV", "G Get/Grade Question", "R Reset Choice", "Esc quits"})
+  for (const char* text : {"BANK", "vekdata in the current directory", "-V,--version", "1-4 or A-D",
+                           "N NEXT>", "P <PREV", "G Get/Grade Question", "R Reset Choice",
+                           "Esc quits", "or --exam the control window's title names the mode"})
     EXPECT_NE(run.out.find(text), std::string::npos) << text;
   for (std::size_t start = 0; start < run.out.size();) {
     const std::size_t end = run.out.find('\n', start);
@@ -388,6 +389,16 @@ TEST_P(AcceptedValueTest, IsReadInDecimalAndTheLastOneCounts) {
 
 INSTANTIATE_TEST_SUITE_P(Values, AcceptedValueTest, ::testing::ValuesIn(kAcceptedValues),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// The report of an exam names the seed drawn for it, for --seed to repeat it.
+TEST(DrawnSeed, IsOneThatSeedTakesBack) {
+  for (int i = 0; i < 64; ++i) {
+    const std::string seed = std::to_string(fresh_seed());
+    CommandLine line;
+    ASSERT_EQ(parse_error({"--exam", "--seed", seed.c_str()}, &line), "") << seed;
+    EXPECT_EQ(std::to_string(line.options.modes.seed.value_or(0)), seed);
+  }
+}
 
 }  // namespace
 }  // namespace vktest

@@ -182,7 +182,62 @@ TEST_F(ExamTest, FlagsTheShownQuestionAndEditDataAndResetScoreOnlySaySo) {
   });
   input().key('x').then(
       [] { EXPECT_EQ(status_row(), " Edit the current question and save it to the data file"); });
+  // A click into the question window puts the notice away as well; F flags
+  // there too.
+  click(kResetScore);
+  click(ScreenCell{18, 30});
+  input().then([] { EXPECT_EQ(status_row(), " Press to clear the currently displayed score"); });
+  input().key('f').then([] {
+    EXPECT_EQ(vcCurrentWin(), vcWinFromID(kQuestionWindowId));
+    EXPECT_TRUE(exam_session().exam.items[0].flagged);
+    EXPECT_NE(page_row(1).find("Flagged for later"), std::string::npos) << page_row(1);
+  });
   Run();
+}
+
+// A page too long for the window is shown from below its title line; the
+// flag, written on that line, must not pull the view up to it, and F keeps
+// the part of the page the student scrolled to.
+TEST_F(ExamTest, TheFlagLeavesTheViewOfALongPageWhereItWas) {
+  std::vector<FixtureQuestion> long_pages;
+  for (int n = 1; n <= 2; ++n) {
+    long_pages.push_back({.number = n,
+                          .text = text_of(160, 'q'),
+                          .choice1 = text_of(160, 'a'),
+                          .choice2 = text_of(160, 'b'),
+                          .choice3 = text_of(160, 'c'),
+                          .choice4 = "Fourth"});
+  }
+  bank(long_pages);
+  Prepare(ThreeASection(), false);
+  const auto top_row = [] { return vk::screen_text(kPageTop, kPageLeft, 76); };
+  std::string natural;
+  input().then([&] {
+    natural = top_row();
+    ASSERT_EQ(natural.find("Question"), std::string::npos) << "the page must start out of view";
+  });
+  input().key('f').then([&] {
+    EXPECT_TRUE(exam_session().exam.items[0].flagged);
+    EXPECT_EQ(top_row(), natural);
+  });
+  // Scrolled down from a choice, flagged again (unflagged): the view stays.
+  std::string scrolled;
+  input().key('\t').key(vckey.pgdn).then([&] {
+    scrolled = top_row();
+    EXPECT_NE(scrolled, natural);
+  });
+  input().key('f').then([&] {
+    EXPECT_FALSE(exam_session().exam.items[0].flagged);
+    EXPECT_EQ(top_row(), scrolled);
+  });
+  // A flagged question landed on: shown as any other page; answered, its
+  // page (now without the instructions) fits from the top, flag and all.
+  input().key('f').key('n').key('p').then([&] { EXPECT_EQ(top_row(), natural); });
+  input().key('1').key('g').then([&] {
+    EXPECT_TRUE(exam_session().exam.items[0].given.has_value());
+    EXPECT_EQ(vk::screen_text(kPageTop + 1, kPageLeft + 16, 17), "Flagged for later");
+  });
+  StartWithoutBank();
 }
 
 TEST_F(ExamTest, TheHelpBoxListsTheExamsKeysAndThenTheReviews) {
@@ -194,6 +249,7 @@ TEST_F(ExamTest, TheHelpBoxListsTheExamsKeysAndThenTheReviews) {
   };
   input().key(0x13B).then([&] {
     EXPECT_TRUE(box_has("flag the question, or unflag it"));
+    EXPECT_TRUE(box_has("Ctrl-P, Ctrl-N"));
     EXPECT_TRUE(box_has("finish the exam (asks first)"));
     EXPECT_TRUE(box_has("practice exam"));
   });
@@ -242,6 +298,32 @@ TEST_F(ExamTest, TheTimeRunsOutWhileABoxIsOpenAndTheExamEnds) {
   input().key(' ').then([] {
     EXPECT_EQ(ClockLine(), "Exam review               ");
     EXPECT_EQ(exam_session().exam.time_used_ms, 90'000);
+  });
+  StartWithoutBank();
+}
+
+// The student clicked into the question window to scroll it when the time
+// ran out: the tally and the review's first page still go to their places.
+TEST_F(ExamTest, TheTimeRunsOutWhileTheQuestionWindowIsCurrent) {
+  bank(ExamBank());
+  Prepare(Timed(60), false);
+  const std::vector<int16_t> core = Section(1);
+  Answer(RightChoice(core[0]));
+  click(ScreenCell{18, 30});
+  input().then([this] {
+    ASSERT_EQ(vcCurrentWin(), vcWinFromID(kQuestionWindowId));
+    now_ms_ += 60'000;
+  });
+  input().deadline_passes().then([] { EXPECT_TRUE(exam_reviewing()); });
+  input().key(' ').then([&] {
+    EXPECT_EQ(score_fields(), "  1|  1| 16");
+    EXPECT_EQ(message_line().substr(0, 9), "Question ") << message_line();
+    EXPECT_NE(message_line().find(std::to_string(core[1]) + " found!"), std::string::npos);
+    EXPECT_NE(page_row(1).find(std::to_string(core[1])), std::string::npos) << page_row(1);
+    EXPECT_EQ(page_row(1).find("Points"), std::string::npos) << page_row(1);
+  });
+  input().key('n').then([&] {
+    EXPECT_NE(page_row(1).find(std::to_string(core[2])), std::string::npos) << page_row(1);
   });
   StartWithoutBank();
 }
