@@ -1,5 +1,11 @@
 #include "history/exam_store.h"
 
+#include <cstdint>
+#include <optional>
+
+#include "history/exam_rules.h"
+#include "record/bank_format.h"
+
 namespace vkhistory {
 namespace {
 
@@ -90,7 +96,23 @@ Result<std::vector<ExamItem>> read_items(const HistoryStore& store, int64_t exam
   return items;
 }
 
-// The bank's exams matching `where` (an SQL condition), newest first.
+// An exam row within what the program writes. A hand-edited one past it is
+// no exam at all: its times would overflow the clock's arithmetic, and its
+// counts would not survive the narrowing to an int.
+bool is_exam_row(int64_t started, std::optional<int64_t> ended, int64_t questions,
+                 int64_t pass_percent, std::optional<int64_t> time_limit_s, int64_t time_used_ms) {
+  constexpr int64_t kLatestTime = 253402300799;  // the last second of the year 9999
+  const auto within = [](int64_t value, int64_t least, int64_t most) {
+    return value >= least && value <= most;
+  };
+  return within(started, 0, kLatestTime) && (!ended || within(*ended, 0, kLatestTime)) &&
+         within(questions, 1, kHighestQuestion) && within(pass_percent, 1, 100) &&
+         (!time_limit_s || within(*time_limit_s, 1, kLongestExamSeconds)) &&
+         within(time_used_ms, 0, kLatestTime * 1000);
+}
+
+// The bank's exams matching `where` (an SQL condition), newest first; a row
+// the program could not have written is left out.
 Result<std::vector<ExamRecord>> read_exams(const HistoryStore& store, const std::string& bank,
                                            const std::string& where, int limit) {
   const Result<bool> tables = has_exam_tables(store);
@@ -113,10 +135,15 @@ Result<std::vector<ExamRecord>> read_exams(const HistoryStore& store, const std:
       if (sqlite3_column_type(raw, 2) != SQLITE_NULL) e.ended = use.int64_at(2);
       e.state = state_from(use.text_at(3));
       e.settings.seed = static_cast<uint64_t>(use.int64_at(4));
-      e.settings.questions = static_cast<int>(use.int64_at(5));
-      e.settings.pass_percent = static_cast<int>(use.int64_at(6));
+      const int64_t questions = use.int64_at(5);
+      const int64_t pass_percent = use.int64_at(6);
       if (sqlite3_column_type(raw, 7) != SQLITE_NULL) e.settings.time_limit_s = use.int64_at(7);
       e.time_used_ms = use.int64_at(8);
+      if (!is_exam_row(e.started, e.ended, questions, pass_percent, e.settings.time_limit_s,
+                       e.time_used_ms))
+        continue;
+      e.settings.questions = static_cast<int>(questions);
+      e.settings.pass_percent = static_cast<int>(pass_percent);
       exams.push_back(std::move(e));
     }
     if (rc != SQLITE_DONE) return failed(store, "cannot read the exams");

@@ -179,4 +179,40 @@ TEST_F(ExamStoreTest, AHistoryFromBeforeTheExamsIsUpgradedWithItsGradesKept) {
   EXPECT_EQ(recent_exams(store, kBank, 10).value().size(), 1u);
 }
 
+// A hand-edited exam row that the program could not have written is no exam:
+// its times and counts would overflow the clock's arithmetic.
+struct EditedExam {
+  const char* name;
+  const char* set;  // the SET clause of an UPDATE of the exam's row
+  friend void PrintTo(const EditedExam& c, std::ostream* os) { *os << c.name; }
+};
+
+class ExamStoreEdited : public ExamStoreTest, public testing::WithParamInterface<EditedExam> {};
+
+TEST_P(ExamStoreEdited, IsIgnoredAsIfThereWereNone) {
+  HistoryStore store = open();
+  ExamRecord exam = new_exam(1000);
+  ASSERT_TRUE(begin_exam(store, kBank, exam).ok());
+  const std::string edit = std::string("UPDATE exams SET ") + GetParam().set;
+  ASSERT_EQ(store.connection().exec(edit.c_str()), SQLITE_OK);
+  const auto found = latest_unfinished_exam(store, kBank);
+  ASSERT_TRUE(found) << found.error();
+  EXPECT_FALSE(found.value());
+  EXPECT_TRUE(recent_exams(store, kBank, 10).value().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ExamStoreEdited,
+    testing::Values(EditedExam{"TimeLimitAtTheLeast", "time_limit_s = -9223372036854775808"},
+                    EditedExam{"TimeLimitAtTheMost", "time_limit_s = 9223372036854775807"},
+                    EditedExam{"TimeLimitZero", "time_limit_s = 0"},
+                    EditedExam{"TimeUsedNegative", "time_used_ms = -1"},
+                    EditedExam{"TimeUsedAtTheMost", "time_used_ms = 9223372036854775807"},
+                    EditedExam{"NoQuestions", "questions = 0"},
+                    EditedExam{"QuestionsPastAnInt", "questions = 4294967297"},
+                    EditedExam{"PassPastAHundred", "pass_percent = 101"},
+                    EditedExam{"StartedAtTheMost", "started_at = 9223372036854775807"},
+                    EditedExam{"EndedBeforeTime", "ended_at = -9223372036854775808"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 }  // namespace
