@@ -214,7 +214,7 @@ std::string FileReport::plain(std::string_view utf8, int line, Markup markup) {
   if (markup == Markup::plain) return std::string(utf8);
   // The parsers' trees take a hundred and more times the text's size: a text
   // past this, far more than any question's markup, would take gigabytes.
-  constexpr std::size_t kMostMarkup = 256 * 1024;
+  constexpr std::size_t kMostMarkup = std::size_t{256} * 1024;
   if (utf8.size() > kMostMarkup)
     throw Failure(at(line)(std::to_string(utf8.size()) + " bytes of marked-up text, more than " +
                            std::to_string(kMostMarkup)));
