@@ -288,6 +288,7 @@ int run_add(const Options& o) {
 }
 
 int run_check(const Options& o) {
+  refuse_writing_over_input(o.bank, "-");
   const auto findings = check_bank(read_bank(o.bank));
   // The bank's name is outside input as much as its bytes.
   for (const auto& finding : findings)
@@ -298,6 +299,7 @@ int run_check(const Options& o) {
 }
 
 int run_stats(const Options& o) {
+  refuse_writing_over_input(o.bank, "-");
   const Bank bank = read_bank(o.bank);
   require_whole_bank(bank, o.bank, o.force);
   std::cout << format_stats(count_questions(bank));

@@ -340,6 +340,26 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(std::get<0>(test.param).name) + std::get<1>(test.param).name;
     });
 
+// A report appended to the bank it is about would leave the bank with bytes
+// past its records.
+TEST(VekbankOntoInput, AReportIsNotWrittenIntoItsBank) {
+  vktest::ScopedTempDir dir;
+  vktest::write_bank("vekdata", {FixtureQuestion{.number = 3}});
+  fs::create_symlink("vekdata", "link");
+  const auto bytes = vktest::read_file("vekdata");
+  for (const char* command : {"check", "stats"}) {
+    for (const char* onto : {">>vekdata", "1<>vekdata"}) {
+      SCOPED_TRACE(std::string(command) + " " + onto);
+      const ToolRun run = tool(std::string("{ vekbank ") + command + " link " + onto + "; }");
+      EXPECT_EQ(run.status, 1);
+      EXPECT_EQ(run.err,
+                "vekbank: <stdout>: is the same file as the input link; an input is never "
+                "written over, --force or not\n");
+      EXPECT_EQ(vktest::read_file("vekdata"), bytes);
+    }
+  }
+}
+
 // --- banks add may not replace -------------------------------------------------------------
 
 constexpr uid_t kNobody = 65534;
