@@ -19,8 +19,10 @@ namespace {
 // --stats needs no terminal: the report, then out.
 int print_stats(const RunOptions& options) {
   std::setlocale(LC_CTYPE, "");
-  const StatsOutcome outcome =
-      run_stats(stats_request(options, ::isatty(STDOUT_FILENO) == 1, ::nl_langinfo(CODESET)));
+  StatsRequest request =
+      stats_request(options, ::isatty(STDOUT_FILENO) == 1, ::nl_langinfo(CODESET));
+  request.out_fd = STDOUT_FILENO;
+  const StatsOutcome outcome = run_stats(request);
   std::cerr << outcome.err << std::flush;
   std::cout << outcome.out << std::flush;
   if (!std::cout) {

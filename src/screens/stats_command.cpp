@@ -1,5 +1,7 @@
 #include "screens/stats_command.h"
 
+#include <sys/stat.h>
+
 #include <utility>
 #include <vector>
 
@@ -56,10 +58,26 @@ Result<BankHistory> read_history(const std::optional<std::filesystem::path>& fil
                      std::move(exams.value())};
 }
 
+// Standard output opened onto the bank file (">> vekdata"), which the report
+// would leave with bytes past its records.
+bool writes_into_bank(const StatsRequest& request) {
+  struct stat out {};
+  struct stat bank {};
+  return request.out_fd >= 0 && ::fstat(request.out_fd, &out) == 0 && S_ISREG(out.st_mode) &&
+         ::stat(request.bank.c_str(), &bank) == 0 && out.st_dev == bank.st_dev &&
+         out.st_ino == bank.st_ino;
+}
+
 }  // namespace
 
 StatsOutcome run_stats(const StatsRequest& request) {
   StatsOutcome outcome;
+  if (writes_into_bank(request)) {
+    outcome.err = "vekstudy: " + printable_text(request.bank.string()) +
+                  ": standard output is the bank itself; no report written\n";
+    outcome.status = 1;
+    return outcome;
+  }
   const Result<std::vector<BankQuestion>> questions = read_bank_questions(request.bank);
   if (!questions) {
     outcome.err = "vekstudy: " + printable_text(questions.error()) + "\n";

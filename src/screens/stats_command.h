@@ -19,6 +19,7 @@ struct StatsRequest {
   double retention = vkhistory::kDefaultRetention;
   vkhistory::Clock clock = vkhistory::system_time;
   bool block_characters = false;  // see use_block_characters()
+  int out_fd = -1;                // where the report goes, when known: never into the bank
 };
 
 struct StatsOutcome {

@@ -1,5 +1,6 @@
 // --stats as the command makes it: the report of the fixture history, in
 // text and JSON, and what it does with a history or bank it cannot read.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -346,6 +347,23 @@ TEST_F(ProgressReportTest, BankThatCannotBeReadIsAnError) {
     EXPECT_EQ(outcome.out, "") << bad;
     EXPECT_EQ(outcome.err.rfind("vekstudy: " + bad.string() + ": cannot ", 0), 0u) << outcome.err;
   }
+}
+
+// Standard output opened onto the bank (>> vekdata): the report would leave
+// the bank with bytes past its records.
+TEST_F(ProgressReportTest, TheReportIsNotWrittenIntoTheBank) {
+  StatsRequest request;
+  request.bank = bank();
+  request.history = history();
+  const int onto = ::open(bank().c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  ASSERT_GE(onto, 0);
+  request.out_fd = onto;
+  const StatsOutcome outcome = run_stats(request);
+  ::close(onto);
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(outcome.out, "");
+  EXPECT_EQ(outcome.err, "vekstudy: " + bank().string() +
+                             ": standard output is the bank itself; no report written\n");
 }
 
 // The report counts a subject's questions exactly as the section count does,
