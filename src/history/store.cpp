@@ -75,7 +75,10 @@ Result<void> create_private_directories(const std::filesystem::path& dir) {
   if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
     return Error{dir.string() + ": cannot create the folder: " + std::strerror(errno)};
   }
-  if (!std::filesystem::is_directory(dir, ec)) return Error{dir.string() + ": not a folder"};
+  struct stat st {};
+  // A link that leads nowhere (a loop, a missing target) is named for what it is.
+  if (::stat(dir.c_str(), &st) != 0) return Error{dir.string() + ": " + std::strerror(errno)};
+  if (!S_ISDIR(st.st_mode)) return Error{dir.string() + ": not a folder"};
   return {};
 }
 

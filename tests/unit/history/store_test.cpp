@@ -351,6 +351,14 @@ INSTANTIATE_TEST_SUITE_P(
                          std::ofstream(f.parent_path().parent_path()) << "a file, not a folder";
                        },
                        "state: not a folder"},
+        UnopenableCase{"FolderIsALinkLoop",
+                       [](const fs::path& f) {
+                         fs::create_directories(f.parent_path().parent_path());
+                         fs::create_symlink("loop", f.parent_path());
+                         fs::create_symlink(f.parent_path().filename(),
+                                            f.parent_path().parent_path() / "loop");
+                       },
+                       "vekstudy: Too many levels of symbolic links"},
         UnopenableCase{"PathIsAFolder", [](const fs::path& f) { fs::create_directories(f); },
                        "unable to open database file"},
         UnopenableCase{"NotADatabase",
