@@ -130,13 +130,7 @@ void go_to(int at, bool forward, VCWIN control) {
   }
   place = forward ? size : -1;
   s.shown = -1;
-  show_not_found();
-  if (forward) {
-    NextQuestionError(control);
-  } else {
-    PrevQuestionError(control);
-  }
-  RedrawButtons1();
+  show_none_left(forward, control);
 }
 
 int deadline_passed(bool in_key_wait);

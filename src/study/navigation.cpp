@@ -132,3 +132,13 @@ int PrevQuestionError(VCWIN) {
   record = 1;
   return 0;
 }
+
+void show_none_left(bool forward, VCWIN control) {
+  show_not_found();
+  if (forward) {
+    NextQuestionError(control);
+  } else {
+    PrevQuestionError(control);
+  }
+  RedrawButtons1();
+}

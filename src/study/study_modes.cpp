@@ -172,13 +172,7 @@ void step_in_study_mode(bool forward, VCWIN control) {
     return;
   }
   lane.at = forward ? size : -1;
-  show_not_found();
-  if (forward) {
-    NextQuestionError(control);
-  } else {
-    PrevQuestionError(control);
-  }
-  RedrawButtons1();
+  show_none_left(forward, control);
 }
 
 void study_mode_to_start() {
