@@ -23,6 +23,7 @@
 #include "screens/option_values.h"
 #include "study/history_recording.h"
 #include "study/study_session.h"
+#include "text/arguments.h"
 #include "text/printable.h"
 #include "vek_version.h"
 
@@ -146,32 +147,6 @@ class UsageFormatter : public CLI::Formatter {
   }
 };
 
-// The arguments as CLI11 is to read them. It takes "--seed=" for an option
-// whose value is still to come and makes the next argument its value; split
-// in two, the value is the empty one given.
-struct SplitArguments {
-  std::vector<std::string> names;
-  std::vector<const char*> argv;
-};
-
-SplitArguments split_empty_values(int argc, const char* const* argv) {
-  SplitArguments split;
-  split.names.reserve(static_cast<std::size_t>(argc));
-  bool options = true;
-  for (int i = 0; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    if (arg == "--") options = false;
-    if (options && i > 0 && arg.size() > 3 && arg.starts_with("--") && arg.ends_with('=') &&
-        arg.find('=') == arg.size() - 1) {
-      split.argv.push_back(split.names.emplace_back(arg.substr(0, arg.size() - 1)).c_str());
-      split.argv.push_back("");
-    } else {
-      split.argv.push_back(argv[i]);
-    }
-  }
-  return split;
-}
-
 }  // namespace
 
 CommandLine parse_command_line(int argc, const char* const* argv, std::ostream& out,
@@ -194,7 +169,7 @@ CommandLine parse_command_line(int argc, const char* const* argv, std::ostream& 
   };
 
   try {
-    const SplitArguments split = split_empty_values(argc, argv);
+    const vktext::Arguments split = vktext::split_empty_values(argc, argv);
     app.parse(static_cast<int>(split.argv.size()), split.argv.data());
   } catch (const CLI::ParseError& e) {
     if (e.get_exit_code() == 0) {  // --help, --version

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "text/arguments.h"
 #include "text/printable.h"
 #include "vek_version.h"
 #include "vekbank/bank_update.h"
@@ -389,7 +390,8 @@ int run_command_line(int argc, char** argv) {
   }
 
   try {
-    app.parse(argc, argv);
+    const vktext::Arguments split = vktext::split_empty_values(argc, argv);
+    app.parse(static_cast<int>(split.argv.size()), split.argv.data());
   } catch (const CLI::ParseError& e) {
     // --help and --version end the parse too, with status 0.
     if (e.get_exit_code() == 0) {

@@ -321,6 +321,9 @@ TEST(VekbankCli, ExitStatusesAndMessages) {
       {"import x.gift -o b --subject 0x1", 2, "", "--subject: Value 0x1 not in range 1 to 4"},
       {"import x.gift -o b --subject +1", 2, "", "--subject: Value +1 not in range 1 to 4"},
       {"import x.gift -o b --subject ' 1'", 2, "", "--subject: Value  1 not in range 1 to 4"},
+      // "--name=" is the empty value, never the next argument.
+      {"import x.gift -o b --subject= 1", 2, "", "--subject: Value  not in range 1 to 4"},
+      {"export vekdata --output= x", 2, "", "vekbank: --output: the value is empty\n"},
       {"export vekdata --format csv --format yaml", 0, "questions:", ""},
       {"export vekdata -o ''", 2, "", "vekbank: --output: the value is empty\n"},
       {"import '' -o b", 2, "", "vekbank: FILE: the value is empty\n"},
