@@ -12,10 +12,10 @@
 #include <fcntl.h>
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 
 #include "support/temp_dir.h"
+#include "support/text_file.h"
 #include "vekbank/vekbank.h"
 
 namespace {
@@ -66,7 +66,7 @@ long peak_of_run(const char* file) {
 void BM_VekbankCsvPeakMemory(benchmark::State& state) {
   vktest::ScopedTempDir dir;
   const std::string text = document(static_cast<int>(state.range(0)));
-  std::ofstream("sheet.csv", std::ios::binary) << text;
+  vktest::write_text("sheet.csv", text);
   long peak = 0;
   for (auto _ : state) peak = std::max(peak, peak_of_run("sheet.csv"));
   constexpr double kMiB = 1024.0 * 1024.0;

@@ -124,7 +124,7 @@ void report_save() {
 
 int EditQuestion(VCOBJ obj) {
   if (exam_on()) {
-    return exam_refuse(obj, "Edit the current question and save it to the data file");
+    return exam_refuse("Edit the current question and save it to the data file");
   }
   // Over the whole control window: its title names the study modes instead.
   VCWIN edit = vcCreateWin(nullptr, 0, 0, 23, 79, title_with_study_modes(" Edit Test "), VCW_CURSOR,

@@ -39,10 +39,6 @@ constexpr const char* kHasExams =
 
 #undef BANK_ID
 
-Error failed(const HistoryStore& store, const std::string& what) {
-  return Error{store.file().string() + ": " + what + ": " + store.connection().error_text()};
-}
-
 // BEGIN IMMEDIATE on the store's connection: the write lock first, so that
 // the exam's rows go in as one unit of work (sqlite::Transaction rolls it
 // back unless committed).
@@ -68,17 +64,17 @@ ExamState state_from(const std::string& name) {
 
 Result<bool> has_exam_tables(const HistoryStore& store) {
   Result<sqlite::Statement> statement = store.connection().prepare(kHasExams);
-  if (!statement) return failed(store, "cannot read the exams");
+  if (!statement) return store.failure("cannot read the exams");
   sqlite::Use use(statement.value());
-  if (use.step() != SQLITE_ROW) return failed(store, "cannot read the exams");
+  if (use.step() != SQLITE_ROW) return store.failure("cannot read the exams");
   return use.int64_at(0) != 0;
 }
 
-Result<std::vector<ExamItem>> read_items(const HistoryStore& store, int64_t exam) {
-  Result<sqlite::Statement> statement = store.connection().prepare(kItems);
-  if (!statement) return failed(store, "cannot read the exam");
+// The exam's questions, by kItems prepared once for all the exams read.
+Result<std::vector<ExamItem>> read_items(const HistoryStore& store,
+                                         const sqlite::Statement& items_query, int64_t exam) {
   std::vector<ExamItem> items;
-  sqlite::Use use(statement.value());
+  sqlite::Use use(items_query);
   use.bind(1, exam);
   int rc = SQLITE_OK;
   while ((rc = use.step()) == SQLITE_ROW) {
@@ -87,12 +83,11 @@ Result<std::vector<ExamItem>> read_items(const HistoryStore& store, int64_t exam
     item.number = static_cast<int16_t>(use.int64_at(1));
     item.record_hash = static_cast<uint64_t>(use.int64_at(2));
     item.answer = static_cast<int16_t>(use.int64_at(3));
-    if (sqlite3_column_type(statement.value().get(), 4) != SQLITE_NULL)
-      item.given = marks_from(use.int64_at(4));
+    if (!use.is_null(4)) item.given = marks_from(use.int64_at(4));
     item.flagged = use.int64_at(5) != 0;
     items.push_back(item);
   }
-  if (rc != SQLITE_DONE) return failed(store, "cannot read the exam");
+  if (rc != SQLITE_DONE) return store.failure("cannot read the exam");
   return items;
 }
 
@@ -122,22 +117,21 @@ Result<std::vector<ExamRecord>> read_exams(const HistoryStore& store, const std:
   const std::string sql =
       std::string(kExams) + where + " ORDER BY id DESC LIMIT " + std::to_string(limit);
   Result<sqlite::Statement> statement = store.connection().prepare(sql);
-  if (!statement) return failed(store, "cannot read the exams");
+  if (!statement) return store.failure("cannot read the exams");
   {
     sqlite::Use use(statement.value());
     use.bind(1, bank);
-    sqlite3_stmt* raw = statement.value().get();
     int rc = SQLITE_OK;
     while ((rc = use.step()) == SQLITE_ROW) {
       ExamRecord e;
       e.id = use.int64_at(0);
       e.started = use.int64_at(1);
-      if (sqlite3_column_type(raw, 2) != SQLITE_NULL) e.ended = use.int64_at(2);
+      if (!use.is_null(2)) e.ended = use.int64_at(2);
       e.state = state_from(use.text_at(3));
       e.settings.seed = static_cast<uint64_t>(use.int64_at(4));
       const int64_t questions = use.int64_at(5);
       const int64_t pass_percent = use.int64_at(6);
-      if (sqlite3_column_type(raw, 7) != SQLITE_NULL) e.settings.time_limit_s = use.int64_at(7);
+      if (!use.is_null(7)) e.settings.time_limit_s = use.int64_at(7);
       e.time_used_ms = use.int64_at(8);
       if (!is_exam_row(e.started, e.ended, questions, pass_percent, e.settings.time_limit_s,
                        e.time_used_ms))
@@ -146,10 +140,13 @@ Result<std::vector<ExamRecord>> read_exams(const HistoryStore& store, const std:
       e.settings.pass_percent = static_cast<int>(pass_percent);
       exams.push_back(std::move(e));
     }
-    if (rc != SQLITE_DONE) return failed(store, "cannot read the exams");
+    if (rc != SQLITE_DONE) return store.failure("cannot read the exams");
   }
+  if (exams.empty()) return exams;
+  Result<sqlite::Statement> items_query = store.connection().prepare(kItems);
+  if (!items_query) return store.failure("cannot read the exam");
   for (ExamRecord& e : exams) {
-    Result<std::vector<ExamItem>> items = read_items(store, e.id);
+    Result<std::vector<ExamItem>> items = read_items(store, items_query.value(), e.id);
     if (!items) return Error{items.error()};
     e.items = std::move(items.value());
   }
@@ -159,7 +156,7 @@ Result<std::vector<ExamRecord>> read_exams(const HistoryStore& store, const std:
 }  // namespace
 
 Result<void> begin_exam(HistoryStore& store, const std::string& bank, ExamRecord& exam) {
-  if (!begin(store)) return failed(store, "cannot begin the exam");
+  if (!begin(store)) return store.failure("cannot begin the exam");
   sqlite::Transaction work(store.connection());
   const bool stored = run_once(store, kInsertBank, [&](sqlite::Use& u) { u.bind(1, bank); }) &&
                       run_once(store, kAbandon, [&](sqlite::Use& u) { u.bind(1, bank); }) &&
@@ -172,10 +169,10 @@ Result<void> begin_exam(HistoryStore& store, const std::string& bank, ExamRecord
                             .bind(7, exam.time_used_ms);
                         if (exam.settings.time_limit_s) u.bind(6, *exam.settings.time_limit_s);
                       });
-  if (!stored) return failed(store, "cannot begin the exam");
+  if (!stored) return store.failure("cannot begin the exam");
   exam.id = sqlite3_last_insert_rowid(store.connection().get());
   Result<sqlite::Statement> insert = store.connection().prepare(kInsertItem);
-  if (!insert) return failed(store, "cannot begin the exam");
+  if (!insert) return store.failure("cannot begin the exam");
   for (std::size_t i = 0; i < exam.items.size(); ++i) {
     const ExamItem& item = exam.items[i];
     sqlite::Use use(insert.value());
@@ -187,15 +184,15 @@ Result<void> begin_exam(HistoryStore& store, const std::string& bank, ExamRecord
         .bind(6, int64_t{item.answer})
         .bind(8, int64_t{item.flagged});
     if (item.given) use.bind(7, marks_bits(*item.given));
-    if (use.step() != SQLITE_DONE) return failed(store, "cannot begin the exam");
+    if (use.step() != SQLITE_DONE) return store.failure("cannot begin the exam");
   }
-  if (work.commit() != SQLITE_OK) return failed(store, "cannot begin the exam");
+  if (work.commit() != SQLITE_OK) return store.failure("cannot begin the exam");
   return {};
 }
 
 Result<void> save_exam_item(HistoryStore& store, int64_t exam, int position, const ExamItem& item,
                             int64_t time_used_ms) {
-  if (!begin(store)) return failed(store, "cannot record the answer");
+  if (!begin(store)) return store.failure("cannot record the answer");
   sqlite::Transaction work(store.connection());
   const bool stored =
       run_once(store, kSaveItem,
@@ -204,23 +201,23 @@ Result<void> save_exam_item(HistoryStore& store, int64_t exam, int position, con
                  if (item.given) u.bind(3, marks_bits(*item.given));
                }) &&
       run_once(store, kSaveTime, [&](sqlite::Use& u) { u.bind(1, exam).bind(2, time_used_ms); });
-  if (!stored || work.commit() != SQLITE_OK) return failed(store, "cannot record the answer");
+  if (!stored || work.commit() != SQLITE_OK) return store.failure("cannot record the answer");
   return {};
 }
 
 Result<void> save_exam_time(HistoryStore& store, int64_t exam, int64_t time_used_ms) {
   if (!run_once(store, kSaveTime, [&](sqlite::Use& u) { u.bind(1, exam).bind(2, time_used_ms); }))
-    return failed(store, "cannot record the time");
+    return store.failure("cannot record the time");
   return {};
 }
 
 Result<void> finish_exam(HistoryStore& store, int64_t exam, int64_t ended, int64_t time_used_ms,
                          const std::vector<ExamGrade>& grades) {
-  if (!begin(store)) return failed(store, "cannot finish the exam");
+  if (!begin(store)) return store.failure("cannot finish the exam");
   sqlite::Transaction work(store.connection());
   if (!run_once(store, kFinish,
                 [&](sqlite::Use& u) { u.bind(1, exam).bind(2, ended).bind(3, time_used_ms); })) {
-    return failed(store, "cannot finish the exam");
+    return store.failure("cannot finish the exam");
   }
   // Already finished elsewhere: its grades were counted then.
   if (sqlite3_changes(store.connection().get()) == 0) return {};
@@ -229,7 +226,7 @@ Result<void> finish_exam(HistoryStore& store, int64_t exam, int64_t ended, int64
       return recorded;
     }
   }
-  if (work.commit() != SQLITE_OK) return failed(store, "cannot finish the exam");
+  if (work.commit() != SQLITE_OK) return store.failure("cannot finish the exam");
   return {};
 }
 

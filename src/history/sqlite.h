@@ -82,6 +82,10 @@ class Use {
   [[nodiscard]] int64_t int64_at(int column) const { return sqlite3_column_int64(stmt_, column); }
   [[nodiscard]] double double_at(int column) const { return sqlite3_column_double(stmt_, column); }
   [[nodiscard]] std::string text_at(int column) const;
+  // The column holds SQL NULL (an optional value left out).
+  [[nodiscard]] bool is_null(int column) const {
+    return sqlite3_column_type(stmt_, column) == SQLITE_NULL;
+  }
 
  private:
   sqlite3_stmt* stmt_;

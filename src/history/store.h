@@ -88,6 +88,9 @@ class HistoryStore {
   // How long a write waits for another program's lock before it fails.
   void set_lock_wait(std::chrono::milliseconds wait) const;
 
+  // The file, `what` failed, and SQLite's text for the latest failure.
+  [[nodiscard]] Error failure(const std::string& what) const;
+
   // Records the attempt and, when given, the question's new memory state, in
   // one transaction: both or neither.
   Result<void> record_attempt(const Attempt& attempt, const std::optional<MemoryState>& new_state);
@@ -117,7 +120,6 @@ class HistoryStore {
   HistoryStore(std::filesystem::path file, sqlite::Connection db, Statements statements);
   static Result<HistoryStore> prepared(const std::filesystem::path& file, sqlite::Connection db);
   static Result<sqlite::Connection> open_reader(const std::filesystem::path& file);
-  [[nodiscard]] Error failure(const std::string& what) const;
 
   std::filesystem::path file_;
   sqlite::Connection db_;  // before the statements: they are finalized first

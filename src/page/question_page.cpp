@@ -21,17 +21,28 @@ int16_t step(const char (&field)[kTextSize]) {
   return static_cast<int16_t>(q + (q > 0 ? q : 1));
 }
 
-}  // namespace
-
-int WriteToWindow(VCWIN w) {
-  (void)w;
+// The page of `record` in the question window; the control window is the
+// one written to after.
+void write_page() {
   win = vcWinFromID(kQuestionWindowId);
   vcWinErase(win, vc.bg * vc.black);
   PrintQuestion();
   RedrawButtons1();
   win = vcWinFromID(kControlWindowId);
+}
+
+}  // namespace
+
+int WriteToWindow(VCWIN w) {
+  (void)w;
+  write_page();
   Count_Questions();
   return 0;
+}
+
+void write_page_counted(int16_t questions) {
+  write_page();
+  show_section_count(questions);
 }
 
 int PrintQuestion() {
@@ -83,11 +94,14 @@ int Count_Questions() {
     std::fclose(qp);
     qp = nullptr;
   }
+  show_section_count(questions_sum);
+  return 0;
+}
 
+void show_section_count(int16_t questions) {
   vcWinAtSay(win, 6, 51, "This section contains");
-  vcAtSayNumX(win, 6, 73, &questions_sum, "999", VCN_INT16, (vc.blue * vc.bg + vc.bold) | vc.brown,
+  vcAtSayNumX(win, 6, 73, &questions, "999", VCN_INT16, (vc.blue * vc.bg + vc.bold) | vc.brown,
               VC_DEFAULT_OUT);
   RedrawButtons1();
   vcWinAtSay(win, 7, 51, "questions!");
-  return 0;
 }

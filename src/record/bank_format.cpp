@@ -1,6 +1,7 @@
 // Positioning at, reading and counting the bank's records.
 #include "record/bank_format.h"
 
+#include "record/record_scan.h"
 #include "text/plain.h"
 
 namespace {
@@ -25,13 +26,10 @@ long record_offset(int16_t number) {
 }
 
 bool read_record(std::FILE* stream, int16_t number, QuestionStructure& out, uint32_t* noted) {
-  const long offset = record_offset(number);
-  note(offset, noted);
+  note(record_offset(number), noted);
   // Read into bytes first: the record's integers are little-endian whatever the host.
   unsigned char bytes[kRecordSize];
-  if (std::fseek(stream, offset, SEEK_SET) != 0 || std::fread(bytes, kRecordSize, 1, stream) != 1) {
-    return false;
-  }
+  if (read_record_bytes(stream, number, bytes) != RecordRead::whole) return false;
   decode_record(bytes, out);
   return true;
 }

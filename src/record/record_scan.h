@@ -25,7 +25,7 @@ RecordRead read_record_bytes(std::FILE* stream, int16_t number,
 
 // Why a pass over the bank stopped short of its end.
 struct RecordScanFailure {
-  const char* what;  // "cannot open the bank" or "cannot read the bank"
+  const char* what = nullptr;  // "cannot open the bank" or "cannot read the bank"
   std::error_code error;
 };
 

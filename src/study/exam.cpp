@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "bank/bank_state.h"
 #include "bank/globals.h"
@@ -36,32 +39,35 @@ std::size_t section_index(int16_t subject) {
   return static_cast<std::size_t>(std::clamp<int16_t>(subject, 1, 4) - 1);
 }
 
-void save_item(int index) {
+// Writes the exam's progress with `save(store, time used)` when the run
+// records its history, and notes the time so written.
+template <typename Save>
+void save_progress(Save save) {
   ExamSession& s = session();
   if (!s.recording) return;
   vkhistory::HistoryStore* store = writable_history();
   if (store == nullptr) return;
   const int64_t used = exam_time_used_ms();
-  if (auto saved = vkhistory::save_exam_item(*store, s.exam.id, index,
-                                             s.exam.items[static_cast<std::size_t>(index)], used);
-      !saved) {
+  if (auto saved = save(*store, used); !saved) {
     history_failed(saved.error());
     return;
   }
   s.last_saved_ms = used;
 }
 
+void save_item(int index) {
+  save_progress([index](vkhistory::HistoryStore& store, int64_t used) {
+    const ExamSession& s = session();
+    return vkhistory::save_exam_item(store, s.exam.id, index,
+                                     s.exam.items[static_cast<std::size_t>(index)], used);
+  });
+}
+
 void save_time() {
-  ExamSession& s = session();
-  if (!s.recording || s.phase != ExamPhase::sitting) return;
-  vkhistory::HistoryStore* store = writable_history();
-  if (store == nullptr) return;
-  const int64_t used = exam_time_used_ms();
-  if (auto saved = vkhistory::save_exam_time(*store, s.exam.id, used); !saved) {
-    history_failed(saved.error());
-    return;
-  }
-  s.last_saved_ms = used;
+  if (session().phase != ExamPhase::sitting) return;
+  save_progress([](vkhistory::HistoryStore& store, int64_t used) {
+    return vkhistory::save_exam_time(store, session().exam.id, used);
+  });
 }
 
 void set_marks(const std::optional<vkhistory::Marks>& marks) {
@@ -76,13 +82,10 @@ bool any_mark() {
   return button1 != 0 || button2 != 0 || button3 != 0 || button4 != 0;
 }
 
-// What the exam adds to a page the question page has just drawn: the
-// section's count of exam questions in place of the bank's, and the flag.
-void show_exam_count() {
-  VCWIN control = vcWinFromID(kControlWindowId);
-  const auto count = static_cast<int16_t>(exam_section_size(num1));
-  vcAtSayNumX(control, 6, 73, &count, "999", VCN_INT16, (vc.blue * vc.bg + vc.bold) | vc.brown,
-              VC_DEFAULT_OUT);
+// The page of `record` with the section's count of exam questions in place
+// of the bank's, which is not read for it.
+void write_exam_page() {
+  write_page_counted(static_cast<int16_t>(exam_section_size(num1)));
 }
 
 // Moves the question window's view back to buffer row `top`.
@@ -103,7 +106,7 @@ void show_flag() {
 
 // Shows exam question `index` of the exam order, as a search's landing
 // (the search line says so) or as the start-up page (it does not).
-void land(int index, VCWIN control, bool found = true) {
+void land(int index, bool found = true) {
   ExamSession& s = session();
   const vkhistory::ExamItem& item = s.exam.items[static_cast<std::size_t>(index)];
   s.shown = index;
@@ -111,26 +114,28 @@ void land(int index, VCWIN control, bool found = true) {
   if (found) show_found();
   SavedQuestionValue = record;
   set_marks(item.given);
-  WriteToWindow(control);
-  show_exam_count();
+  write_exam_page();
   show_flag();
 }
 
-// To place `at` of the selected section's lane; past either end, that
+// To place `at` of `lane`, the selected section's; past either end, that
 // direction's error page.
-void go_to(int at, bool forward, VCWIN control) {
+void go_to_in(const std::vector<int>& lane, int at, bool forward, VCWIN control) {
   ExamSession& s = session();
-  const std::vector<int> lane = exam_lane(num1);
   const int size = static_cast<int>(lane.size());
   int& place = s.at[section_index(num1)];
   if (at >= 0 && at < size) {
     place = at;
-    land(lane[static_cast<std::size_t>(at)], control);
+    land(lane[static_cast<std::size_t>(at)]);
     return;
   }
   place = forward ? size : -1;
   s.shown = -1;
   show_none_left(forward, control);
+}
+
+void go_to(int at, bool forward, VCWIN control) {
+  go_to_in(exam_lane(num1), at, forward, control);
 }
 
 int deadline_passed(bool in_key_wait);
@@ -282,7 +287,6 @@ std::optional<std::string> prepare_exam(const ExamOptions& options, bool recordi
     if (!found) return "cannot resume the exam: " + found.error();
     if (!found.value()) return "no unfinished exam to resume for this bank";
     s.exam = std::move(*found.value());
-    s.used_before_ms = s.exam.time_used_ms;
     s.last_saved_ms = s.exam.time_used_ms;
   } else {
     s.exam.settings.questions = options.questions;
@@ -304,19 +308,17 @@ void exam_show_start(VCWIN control) {
   const std::vector<int> lane = exam_lane(num1);
   if (!lane.empty()) {
     s.at[section_index(num1)] = 0;
-    land(lane.front(), control, false);
+    land(lane.front(), false);
   } else if (s.exam.items.empty()) {
     // No exam at all (a missing or empty bank): the page says what the bank's
     // read says.
     s.shown = -1;
-    WriteToWindow(control);
-    show_exam_count();
+    write_exam_page();
   } else {
     // A section the exam left out: the NEXT> page, and its count of 0.
     s.shown = -1;
     NextQuestionError(control);
-    Count_Questions();
-    show_exam_count();
+    show_section_count(static_cast<int16_t>(exam_section_size(num1)));
     RedrawButtons1();
   }
   exam_draw_clock();
@@ -329,9 +331,9 @@ void exam_show_start(VCWIN control) {
 
 void exam_step(bool forward, VCWIN control) {
   vcAtSay(kSearchLineRow, kSearchLineCol, kSearchLineBlanks);
-  const int size = static_cast<int>(exam_lane(num1).size());
-  const int at = std::clamp(session().at[section_index(num1)], -1, size);
-  go_to(at + (forward ? 1 : -1), forward, control);
+  const std::vector<int> lane = exam_lane(num1);
+  const int at = std::clamp(session().at[section_index(num1)], -1, static_cast<int>(lane.size()));
+  go_to_in(lane, at + (forward ? 1 : -1), forward, control);
 }
 
 void exam_to_first(VCWIN control) {
@@ -341,7 +343,8 @@ void exam_to_first(VCWIN control) {
 
 void exam_to_last(VCWIN control) {
   vcAtSay(kSearchLineRow, kSearchLineCol, kSearchLineBlanks);
-  go_to(static_cast<int>(exam_lane(num1).size()) - 1, true, control);
+  const std::vector<int> lane = exam_lane(num1);
+  go_to_in(lane, static_cast<int>(lane.size()) - 1, true, control);
 }
 
 int exam_record_answer(VCOBJ obj) {
@@ -367,7 +370,6 @@ int exam_record_answer(VCOBJ obj) {
     PrintQuestion();
     show_flag();
     RedrawButtons1();
-    win = vcWinFromID(kControlWindowId);
     draw_score_panel();
     vcShowVIO();  // the page before the history is written
     save_item(s.shown);
@@ -442,20 +444,19 @@ int exam_control_filter(int msg, vk::Target* target, int32_t p1, int32_t p2, int
   return DataInpFilter(msg, target, p1, p2, p3);
 }
 
-int exam_refuse(VCOBJ obj, std::string_view status_text) {
-  (void)obj;
+int exam_refuse(std::string_view status_text) {
   ExamSession& s = session();
   vcStatSay("Not available in the practice exam", -1);
   s.restore_status = std::string(status_text);
-  s.status_notice = true;
   return 0;
 }
 
 void exam_key_or_click() {
   ExamSession& s = session();
-  if (!s.status_notice) return;
-  s.status_notice = false;
-  vcStatSay(s.restore_status, -1);
+  if (!s.restore_status) return;
+  const std::string text = std::move(*s.restore_status);
+  s.restore_status.reset();
+  vcStatSay(text, -1);
 }
 
 void exam_draw_clock() {

@@ -48,7 +48,7 @@ int exam_control_filter(int msg, vk::Target* target, int32_t p1, int32_t p2, int
 
 // Edit Data and Reset Score: refused, and the status line says so until the
 // next key or click (exam_key_or_click).
-int exam_refuse(VCOBJ obj, std::string_view status_text);
+int exam_refuse(std::string_view status_text);
 void exam_key_or_click();
 
 // The exam's line in the control window: the mode, and the time left.

@@ -29,7 +29,7 @@ bool exam_reviewing() {
 int64_t exam_time_used_ms() {
   const ExamSession& s = exam_session();
   if (s.phase != ExamPhase::sitting) return s.exam.time_used_ms;
-  int64_t used = s.used_before_ms + (s.clock() - s.sitting_since_ms);
+  int64_t used = s.exam.time_used_ms + (s.clock() - s.sitting_since_ms);
   if (const auto& limit = s.exam.settings.time_limit_s) used = std::min(used, *limit * 1000);
   return used;
 }

@@ -32,12 +32,13 @@ struct ExamSession {
   std::array<int, 4> at = {-1, -1, -1, -1};
   int shown = -1;  // index into exam.items of the question on the page; -1 none
   ExamClock clock = steady_milliseconds;
-  int64_t sitting_since_ms = 0;  // clock when this run's sitting began
-  int64_t used_before_ms = 0;    // time used in earlier runs
-  int64_t last_saved_ms = 0;     // time used as last written to the history
+  // Clock when this run's sitting began; the time used in earlier runs is
+  // exam.time_used_ms, which stays as read until the exam is finished.
+  int64_t sitting_since_ms = 0;
+  int64_t last_saved_ms = 0;  // time used as last written to the history
   bool time_up = false;
-  std::string restore_status;  // put back on the status line at the next key or click
-  bool status_notice = false;
+  // While a refusal is on the status line: what is put back at the next key or click.
+  std::optional<std::string> restore_status;
   std::string report;  // printed once the terminal is given back
 };
 

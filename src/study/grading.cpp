@@ -50,6 +50,32 @@ void record_shown_grade(bool reviewing) {
   record_grade(*graded, {button1 != 0, button2 != 0, button3 != 0, button4 != 0});
 }
 
+// The result written in the question window comes into view.
+void show_result() {
+  vcWinMovePort(win, -14, 0);
+  vcWinOn(win);
+  vcUpdateVIO();
+}
+
+// At a key, the question's explanation in place of the result.
+void show_explanation_at_key() {
+  vcWinAtSayX(win, 2, 35, "Press space bar to see explanation.",
+              (vc.bg * vc.black + vc.bold) | vc.blue, VC_DEFAULT_OUT);
+  get_a_key();
+  vcWinErase(win, -1);
+  vcWinAtSayX(win, 1, 2, field_text(Question.Explanation), (vc.bg * vc.black + vc.bold) | vc.cyan,
+              VC_DEFAULT_OUT);
+}
+
+// At a key, the page again, unmarked.
+void restore_page_at_key() {
+  get_a_key();
+  vcWinErase(win, -1);
+  clear_marks();
+  RedrawButtons1();
+  PrintQuestion();
+}
+
 }  // namespace
 
 int Grade_Question(VCOBJ obj) {
@@ -64,8 +90,6 @@ int Grade_Question(VCOBJ obj) {
   int16_t AnswerISwrong = FALSE;
   const int green = (vc.bg * vc.black) | vc.green;
   const int red = (vc.bg * vc.black) | vc.red;
-  const int light_blue = (vc.bg * vc.black + vc.bold) | vc.blue;
-  const int light_cyan = (vc.bg * vc.black + vc.bold) | vc.cyan;
 
   vcAtSay(kSearchLineRow, kSearchLineCol, kSearchLineBlanks);
   vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
@@ -78,17 +102,9 @@ int Grade_Question(VCOBJ obj) {
     RedrawButtons1();
   } else if (reviewing && unanswered) {
     vcWinAtSayX(win, 1, 16, "Not answered.", red, VC_DEFAULT_OUT);
-    vcWinAtSayX(win, 2, 35, "Press space bar to see explanation.", light_blue, VC_DEFAULT_OUT);
-    vcWinMovePort(win, -14, 0);
-    vcWinOn(win);
-    vcUpdateVIO();
-    get_a_key();
-    vcWinErase(win, -1);
-    vcWinAtSayX(win, 1, 2, field_text(Question.Explanation), light_cyan, VC_DEFAULT_OUT);
-    get_a_key();
-    vcWinErase(win, -1);
-    RedrawButtons1();
-    PrintQuestion();
+    show_result();
+    show_explanation_at_key();
+    restore_page_at_key();
   } else if (button1 == 0 && button2 == 0 && button3 == 0 && button4 == 0) {
     PrintQuestion();
     RedrawButtons1();
@@ -119,23 +135,10 @@ int Grade_Question(VCOBJ obj) {
     }
     draw_score_panel();
 
-    vcWinMovePort(win, -14, 0);
-    vcWinOn(win);
-    vcUpdateVIO();
+    show_result();
     record_shown_grade(reviewing);
-
-    if (AnswerISwrong == TRUE) {
-      vcWinAtSayX(win, 2, 35, "Press space bar to see explanation.", light_blue, VC_DEFAULT_OUT);
-      get_a_key();
-      vcWinErase(win, -1);
-      vcWinAtSayX(win, 1, 2, field_text(Question.Explanation), light_cyan, VC_DEFAULT_OUT);
-    }
-    get_a_key();
-
-    vcWinErase(win, -1);
-    clear_marks();
-    RedrawButtons1();
-    PrintQuestion();
+    if (AnswerISwrong == TRUE) show_explanation_at_key();
+    restore_page_at_key();
   }
 
   win = vcWinFromID(kControlWindowId);
@@ -152,7 +155,7 @@ int ResetChoice(VCOBJ obj) {
 }
 
 int ResetScore(VCOBJ obj) {
-  if (exam_on()) return exam_refuse(obj, "Press to clear the currently displayed score");
+  if (exam_on()) return exam_refuse("Press to clear the currently displayed score");
   vcSendMsg(VCM_ENDFORM, vcObjWin(obj), 0, 0, 0);
   Total_questions_answered = 0;
   Total_questions_correct = 0;

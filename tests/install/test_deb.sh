@@ -64,7 +64,6 @@ for p in vekstudy vekbank; do
   done
 done
 
-contents=$(dpkg-deb -c "$deb")
 for f in ./usr/bin/vekstudy ./usr/bin/vekbank ./usr/share/man/man1/vekstudy.1.gz \
          ./usr/share/man/man1/vekbank.1.gz ./usr/share/vekstudy/vekdata \
          ./usr/share/vekstudy/sample.yaml ./usr/share/doc/vekstudy/copyright \

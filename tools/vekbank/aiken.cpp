@@ -211,7 +211,7 @@ void Reader::finish_question() {
                               "choice" + std::to_string(i + 1), markup);
     out.answer = answer - 'A' + 1;
   } catch (const Unsupported& u) {
-    refuse_or_skip(u, report, options, result);
+    report.refuse_or_skip(u, options);
     return;
   } catch (const Failure& f) {
     report.fault(line, f);
@@ -238,8 +238,7 @@ ReadResult read_aiken(std::string_view utf8, const std::string& source,
   pegtl::memory_input<> in(text.data(), text.size(), source);
   if (!pegtl::parse<grammar::document, action>(in, reader))
     reader.report.fault(line_of(in), "not an Aiken file");
-  if (!options.keep_faults) reader.result.faults.raise_if_any();
-  return std::move(reader.result);
+  return reader.report.finish(options);
 }
 
 WriteResult write_aiken(const Bank& bank) {

@@ -102,8 +102,7 @@ class Reader {
     }
     if (!header_read_ && result_.faults.empty())
       report_.fault(1, "no header row (" + header_line() + ")");
-    if (!options_.keep_faults) result_.faults.raise_if_any();
-    return std::move(result_);
+    return report_.finish(options_);
   }
 
   static std::string header_line() {
@@ -129,15 +128,16 @@ class Reader {
   static void on_row(int, void* self) {
     auto& r = *static_cast<Reader*>(self);
     if (!r.stopped_) {
+      const bool header = !r.header_read_;
+      r.header_read_ = true;
       try {
-        if (!r.header_read_) {
-          r.header_read_ = true;
+        if (header)
           r.read_header();
-        } else {
+        else
           r.read_row();
-        }
       } catch (const Failure& f) {
         r.report_.fault(r.row_line_, f);
+        r.stopped_ = header;
       }
     }
     r.fields_.clear();
@@ -150,21 +150,17 @@ class Reader {
     if (field_count_ == 1) {
       const std::string& only = fields_[0].text;
       for (const char c : {';', '\t', ','})
-        if (c != separator_ && only.find(c) != std::string::npos) {
-          stopped_ = true;
+        if (c != separator_ && only.find(c) != std::string::npos)
           throw Failure(at(row_line_) + "the columns are separated by " + separator_name(c) +
                         ", not by the " + separator_name(separator_) + " given with --separator");
-        }
     }
     for (std::size_t i = 0; i < fields_.size(); ++i) {
       const std::string name = vktext::lower(trim_blanks(fields_[i].text));
       if (std::find(kColumns.begin(), kColumns.end(), name) == kColumns.end()) {
-        stopped_ = true;
         throw Failure(at(row_line_) + "unknown column '" + fields_[i].text +
                       "' (the columns: " + header_line() + ")");
       }
       if (!index_.emplace(name, i).second) {
-        stopped_ = true;
         throw Failure(at(row_line_) + "column '" + name + "' twice");
       }
     }
@@ -172,7 +168,6 @@ class Reader {
     // fields kept (one more than the columns) show which.
     for (const auto column : kRequired)
       if (!index_.contains(std::string(column))) {
-        stopped_ = true;
         throw Failure(at(row_line_) + "no column '" + std::string(column) +
                       "' (needed: question, choice1 to choice4, answer; may be left out: "
                       "number, subject, explanation)");

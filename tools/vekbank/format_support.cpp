@@ -236,30 +236,26 @@ std::string FileReport::plain(std::string_view utf8, int line, Markup markup) {
   return std::move(made.utf8);
 }
 
+void FileReport::join_line(std::string& out, std::string_view next, int line,
+                           std::string_view note) {
+  // The blanks at the break go with it.
+  while (!out.empty() && is_blank(out.back())) out.pop_back();
+  while (!next.empty() && is_blank(next.front())) next.remove_prefix(1);
+  if (!out.empty() && !next.empty()) out += ' ';
+  out += next;
+  warn_once(Once::line_break, line,
+            "a line break inside a text becomes one blank: the study page has no line breaks" +
+                std::string(note));
+}
+
 std::string FileReport::joined(std::string_view utf8, int line) {
-  std::string out;
-  out.reserve(utf8.size());
-  bool broke = false;
-  while (true) {
-    const auto end = utf8.find('\n');
-    std::string_view piece = utf8.substr(0, end);
-    if (end != std::string_view::npos || broke) {
-      // The blanks at the break go with it.
-      if (broke)
-        while (!piece.empty() && is_blank(piece.front())) piece.remove_prefix(1);
-      if (end != std::string_view::npos)
-        while (!piece.empty() && is_blank(piece.back())) piece.remove_suffix(1);
-    }
-    if (broke && !out.empty() && !piece.empty()) out += ' ';
-    out += piece;
-    if (end == std::string_view::npos) break;
-    broke = true;
+  auto end = utf8.find('\n');
+  std::string out(utf8.substr(0, end));
+  while (end != std::string_view::npos) {
     utf8.remove_prefix(end + 1);
+    end = utf8.find('\n');
+    join_line(out, utf8.substr(0, end), line);
   }
-  if (broke)
-    warn_once(Once::line_break, line,
-              "a line break inside a text becomes one blank: the study page has no line "
-              "breaks");
   return out;
 }
 
@@ -286,14 +282,18 @@ std::string FileReport::text(std::string_view utf8, int line, std::string_view f
   return out;
 }
 
-void refuse_or_skip(const Unsupported& u, FileReport& report, const ReadOptions& options,
-                    ReadResult& result) {
+void FileReport::refuse_or_skip(const Unsupported& u, const ReadOptions& options) {
   if (!options.skip_unsupported) {
-    report.fault(u.line, u.what + " (--skip-unsupported skips such a question)");
+    fault(u.line, u.what + " (--skip-unsupported skips such a question)");
     return;
   }
-  report.warn(u.line, "skipped: " + u.what);
-  ++result.skipped;
+  warn(u.line, "skipped: " + u.what);
+  ++result_.skipped;
+}
+
+ReadResult FileReport::finish(const ReadOptions& options) {
+  if (!options.keep_faults) result_.faults.raise_if_any();
+  return std::move(result_);
 }
 
 std::string kept_finding(const Finding& finding) {

@@ -40,6 +40,13 @@ int line_of(const auto& in) {
 // readers and their line numbers see one kind.
 std::string with_lf_line_ends(std::string_view text);
 
+// A question the file holds but a bank cannot; thrown by a reader's checks and
+// caught where the question is finished, which refuses or skips it.
+struct Unsupported {
+  int line;
+  std::string what;
+};
+
 // The warnings a reader gives once for a file, however often their cause occurs.
 enum class Once { line_break, folded, title, escape, feedback };
 
@@ -62,6 +69,14 @@ class FileReport {
 
   // A question read: kept up to the most a bank holds, past that only counted.
   void keep(SourceQuestion question);
+
+  // Refuses the question (a fault "FILE:LINE: what" that names the way out)
+  // or, with skip_unsupported, counts it as skipped with one warning line.
+  void refuse_or_skip(const Unsupported& u, const ReadOptions& options);
+
+  // The file read: its result, or its faults thrown as FileFaults unless the
+  // options keep them.
+  ReadResult finish(const ReadOptions& options);
 
   // A new question starts: media it drops are told once for it.
   void start_question(int line) { question_line_ = line; }
@@ -86,6 +101,10 @@ class FileReport {
   // Line breaks (and the blanks around them) as one blank; none at the start or end.
   std::string joined(std::string_view utf8, int line);
 
+  // Appends `next`, the line after a line break, to `out`: the break and the
+  // blanks around it one blank, told once for the file at `line` (with `note`).
+  void join_line(std::string& out, std::string_view next, int line, std::string_view note = {});
+
  private:
   const std::string& source_;
   ReadResult& result_;
@@ -96,18 +115,6 @@ class FileReport {
 
 // Surrounding blanks (space, tab) off (text/plain.h).
 using vktext::trim_blanks;
-
-// A question the file holds but a bank cannot; thrown by a reader's checks and
-// caught where the question is finished, which refuses or skips it.
-struct Unsupported {
-  int line;
-  std::string what;
-};
-
-// Refuses the question (a fault "FILE:LINE: what" that names the way out) or,
-// with skip_unsupported, counts it as skipped with one warning line.
-void refuse_or_skip(const Unsupported& u, FileReport& report, const ReadOptions& options,
-                    ReadResult& result);
 
 // --- writing ------------------------------------------------------------------
 

@@ -320,18 +320,12 @@ std::string Reader::decode(const RawText& text, std::string_view field, Markup m
   // a blank, an escaped \n a line feed.
   std::string out;
   for (std::size_t i = 0; i < pieces.size(); ++i) {
-    std::string line =
+    const std::string line =
         report.bank_text(unescape(pieces[i].raw, pieces[i].line), pieces[i].line, field);
-    if (i > 0) {
-      while (out.ends_with(' ')) out.pop_back();
-      const auto first = line.find_first_not_of(' ');
-      line.erase(0, first == std::string::npos ? line.size() : first);
-      if (!out.empty() && !line.empty()) out += ' ';
-      report.warn_once(Once::line_break, pieces[i].line,
-                       "a line break inside a text becomes one blank: the study page has no "
-                       "line breaks (GIFT's \\n still writes one)");
-    }
-    out += line;
+    if (i == 0)
+      out = line;
+    else
+      report.join_line(out, line, pieces[i].line, " (GIFT's \\n still writes one)");
   }
   report.check_size(out, first_line, field);
   return out;
@@ -434,7 +428,7 @@ void Reader::finish() {
     }
     if (q.general) out.explanation = decode(*q.general, "explanation", markup);
   } catch (const Unsupported& u) {
-    refuse_or_skip(u, report, options, result);
+    report.refuse_or_skip(u, options);
     return;
   } catch (const Failure& f) {
     report.fault(q.line, f);
@@ -487,8 +481,7 @@ ReadResult read_gift(std::string_view utf8, const std::string& source, const Rea
   } catch (const Failure& f) {  // a fault of the file's structure: reading stops there
     reader.report.fault(line_of(in), f);
   }
-  if (!options.keep_faults) reader.result.faults.raise_if_any();
-  return std::move(reader.result);
+  return reader.report.finish(options);
 }
 
 WriteResult write_gift(const Bank& bank) {

@@ -106,6 +106,16 @@ std::string without_padding(const char* capability) {
   return out;
 }
 
+// poll's timeout for a wait until `deadline`: -1 (no wake-up but input or a
+// signal) without one, nothing once it has passed.
+std::optional<int> poll_timeout(const std::optional<Backend::Deadline>& deadline) {
+  if (!deadline) return -1;
+  const auto left =
+      std::chrono::ceil<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
+  if (left.count() <= 0) return std::nullopt;
+  return static_cast<int>(std::min<std::chrono::milliseconds::rep>(left.count(), 1 << 30));
+}
+
 }  // namespace
 
 TerminalBackend::~TerminalBackend() {
@@ -460,17 +470,11 @@ std::optional<Event> TerminalBackend::wait(std::optional<Deadline> deadline) {
       continue;
     }
 
-    flush();              // everything the events so far drew, as one frame, before waiting
-    int timeout_ms = -1;  // no deadline: no wake-up but input or a signal
-    if (deadline) {
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(
-          *deadline - std::chrono::steady_clock::now());
-      if (left.count() <= 0) return Event{Event::Type::Deadline};
-      timeout_ms =
-          static_cast<int>(std::min<std::chrono::milliseconds::rep>(left.count(), 1 << 30));
-    }
+    flush();  // everything the events so far drew, as one frame, before waiting
+    const std::optional<int> timeout_ms = poll_timeout(deadline);
+    if (!timeout_ms) return Event{Event::Type::Deadline};
     pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {term::signal_wake_fd(), POLLIN, 0}};
-    const int n = poll(fds, 2, timeout_ms);
+    const int n = poll(fds, 2, *timeout_ms);
     if (n == 0) return Event{Event::Type::Deadline};
     if (n < 0) {
       if (errno == EINTR) continue;

@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "bank/bank_file.h"
-#include "bank/bank_state.h"
 #include "bank/globals.h"
 #include "bank/save_guard.h"
+#include "bank_fixture.h"
 #include "support/bank_builder.h"
-#include "support/temp_dir.h"
+#include "support/case_name.h"
 #include "vekbank/bank_update.h"
 
 namespace {
@@ -62,19 +62,9 @@ struct RaceCase {
   const char* add_error;  // empty: add replaced the bank
   bool bank_has_add, bank_has_save;
 };
-void PrintTo(const RaceCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
-class AddAgainstSave : public ::testing::TestWithParam<RaceCase> {
- protected:
-  void SetUp() override { reset_globals(); }
-  void TearDown() override { reset_globals(); }
-  vktest::ScopedTempDir dir_;
-  // The bank's own state, as the run's session holds it.
-  BankState state_;
-  BankStateScope installed_{state_};
-};
+class AddAgainstSave : public vktest::BankTest, public ::testing::WithParamInterface<RaceCase> {};
 
 TEST_P(AddAgainstSave, NothingIsLostSilently) {
   const RaceCase& c = GetParam();
@@ -144,6 +134,6 @@ INSTANTIATE_TEST_SUITE_P(
         // A bank imported over the old one: the save finds its record changed.
         RaceCase{"SaveDuringTheRenameOfAnImport", true, 5, SaveLands::while_add_holds_the_lock,
                  SaveOutcome::changed_elsewhere, "", true, false}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "bank/bank_state.h"
 #include "bank/globals.h"
 #include "support/bank_builder.h"
+#include "support/case_name.h"
 #include "support/headless_fixture.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
@@ -260,9 +261,7 @@ struct FullDiskCase {
   int16_t number;  // the record saved
   bool saved;      // overwriting bytes the file has needs no new space
 };
-void PrintTo(const FullDiskCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 class SaveOnAFullDisk : public BankFileTest, public ::testing::WithParamInterface<FullDiskCase> {};
 
@@ -353,6 +352,6 @@ INSTANTIATE_TEST_SUITE_P(
         // overwritten, then the disk is full.
         FullDiskCase{"RecordOverTheEnd", 301 * 3004L + 500, 301, false},
         FullDiskCase{"RecordInside", 301 * 3004L, 5, true}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 }  // namespace

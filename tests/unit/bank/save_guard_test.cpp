@@ -13,7 +13,9 @@
 #include "bank/bank_state.h"
 #include "bank/globals.h"
 #include "bank/save_guard.h"
+#include "bank_fixture.h"
 #include "support/bank_builder.h"
+#include "support/case_name.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -41,19 +43,9 @@ struct GuardCase {
   int16_t saved_to;     // the question number of the save
   SaveOutcome outcome;
 };
-void PrintTo(const GuardCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
-class SaveGuard : public ::testing::TestWithParam<GuardCase> {
- protected:
-  void SetUp() override { reset_globals(); }
-  void TearDown() override { reset_globals(); }
-  vktest::ScopedTempDir dir_;
-  // The bank's own state, as the run's session holds it.
-  BankState state_;
-  BankStateScope installed_{state_};
-};
+class SaveGuard : public vktest::BankTest, public ::testing::WithParamInterface<GuardCase> {};
 
 TEST_P(SaveGuard, WritesOnlyWhatNoOtherProgramChanged) {
   const GuardCase& c = GetParam();
@@ -112,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         GuardCase{"CutShortByAnother", 10, 3,
                   [] { std::filesystem::resize_file(kBankFile, 3 * 3004 + 100); }, 3,
                   SaveOutcome::changed_elsewhere}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 TEST(SaveGuardReference, OwnSaveBecomesTheReference) {
   vktest::ScopedTempDir dir;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bank/globals.h"
+#include "support/case_name.h"
 #include "support/control_cells.h"
 #include "support/headless_fixture.h"
 #include "support/program_fixture.h"
@@ -26,9 +27,7 @@ struct UnopenableCase {
   const char* name;
   bool (*make)(const fs::path& bank);  // false: cannot be set up here
 };
-void PrintTo(const UnopenableCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 class UnopenableBank : public vktest::ProgramTest,
                        public ::testing::WithParamInterface<UnopenableCase> {
@@ -92,6 +91,6 @@ INSTANTIATE_TEST_SUITE_P(
                          fs::create_symlink("/dev/zero", f);
                          return true;
                        }}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "screens/control_window.h"
 #include "screens/program.h"
 #include "support/bank_builder.h"
+#include "support/case_name.h"
 #include "support/headless_fixture.h"
 #include "support/program_fixture.h"
 #include "support/toolkit_internals.h"
@@ -137,9 +138,7 @@ struct SubjectCase {
   const char* name;
 };
 // Test names in listings show the case, not its bytes.
-void PrintTo(const SubjectCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 class EditFormSubject : public EditFormTest, public ::testing::WithParamInterface<SubjectCase> {};
 
@@ -237,9 +236,6 @@ struct SaveCase {
   FixtureQuestion stored;
 };
 // Test names in listings show the case, not its bytes.
-void PrintTo(const SaveCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class EditFormSave : public EditFormTest, public ::testing::WithParamInterface<SaveCase> {};
 
@@ -280,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                                with_text(sample(), "a    b")},
                       SaveCase{"TextPast498IsCut", with_text(sample(), words(499)),
                                with_text(sample(), words(498))}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 TEST_F(EditFormTest, SaveToANewNumberAndTheSessionGoesOnFromIt) {
   FixtureQuestion q1 = sample();
@@ -402,9 +398,6 @@ struct FailedCase {
   bool needs_dev_full = false;    // skipped where there is no /dev/full
 };
 // Test names in listings show the case, not its bytes.
-void PrintTo(const FailedCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class EditFormFailedSave : public EditFormTest, public ::testing::WithParamInterface<FailedCase> {};
 
@@ -466,7 +459,7 @@ INSTANTIATE_TEST_SUITE_P(
                                               std::filesystem::perms::group_read);
                                  },
                                  "", /*needs_file_modes=*/true}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 TEST_F(EditFormTest, EscIsRefusedWhileEditingAndQuitsAfterFinished) {
   bank({sample()});
@@ -491,9 +484,6 @@ struct RangeCase {
   bool saved;
 };
 // Test names in listings show the case, not its keys.
-void PrintTo(const RangeCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class EditFormNumberRange : public EditFormTest, public ::testing::WithParamInterface<RangeCase> {};
 
@@ -528,7 +518,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, EditFormNumberRange,
                                            RangeCase{"Last", "306", 306, true},
                                            RangeCase{"OnePast", "307", 307, false},
                                            RangeCase{"Largest", "999", 999, false}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         vktest::CaseName());
 
 // Another program writes record `number` of the bank in the current directory.
 void another_program_saves(int number, const std::string& text) {

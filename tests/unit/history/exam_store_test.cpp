@@ -3,6 +3,7 @@
 // abandoned by a new one, the grades counted once at the end, and a history
 // from before the exams upgraded with its grades kept.
 #include "history/exam_store.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +214,6 @@ INSTANTIATE_TEST_SUITE_P(
                     EditedExam{"PassPastAHundred", "pass_percent = 101"},
                     EditedExam{"StartedAtTheMost", "started_at = 9223372036854775807"},
                     EditedExam{"EndedBeforeTime", "ended_at = -9223372036854775808"}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 }  // namespace

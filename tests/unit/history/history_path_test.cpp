@@ -1,4 +1,5 @@
 #include "history/history_path.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -30,16 +31,17 @@ TEST_P(HistoryPath, FollowsTheStateDirectoryRules) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HistoryPath,
-    testing::Values(
-        PathCase{"StateHome", "/s", "/h", "/s/vekstudy/history.sqlite3"},
-        PathCase{"HomeFallback", nullptr, "/h", "/h/.local/state/vekstudy/history.sqlite3"},
-        PathCase{"RelativeStateHomeIgnored", "rel", "/h",
-                 "/h/.local/state/vekstudy/history.sqlite3"},
-        PathCase{"EmptyStateHomeIgnored", "", "/h", "/h/.local/state/vekstudy/history.sqlite3"},
-        PathCase{"NoHome", nullptr, nullptr, nullptr},
-        PathCase{"RelativeHome", nullptr, "h", nullptr}),
-    [](const testing::TestParamInfo<PathCase>& test) { return test.param.name; });
+INSTANTIATE_TEST_SUITE_P(Cases, HistoryPath,
+                         testing::Values(PathCase{"StateHome", "/s", "/h",
+                                                  "/s/vekstudy/history.sqlite3"},
+                                         PathCase{"HomeFallback", nullptr, "/h",
+                                                  "/h/.local/state/vekstudy/history.sqlite3"},
+                                         PathCase{"RelativeStateHomeIgnored", "rel", "/h",
+                                                  "/h/.local/state/vekstudy/history.sqlite3"},
+                                         PathCase{"EmptyStateHomeIgnored", "", "/h",
+                                                  "/h/.local/state/vekstudy/history.sqlite3"},
+                                         PathCase{"NoHome", nullptr, nullptr, nullptr},
+                                         PathCase{"RelativeHome", nullptr, "h", nullptr}),
+                         vktest::CaseName());
 
 }  // namespace

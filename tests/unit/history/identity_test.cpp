@@ -10,6 +10,7 @@
 
 #include "history/bank_identity.h"
 #include "history/record_hash.h"
+#include "support/case_name.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -79,6 +80,6 @@ INSTANTIATE_TEST_SUITE_P(
                     // Not there (yet): as canonical as the existing part allows.
                     IdentityCase{"Missing", "folder_link/sub/../none", "data/none"},
                     IdentityCase{"MissingInTheWorkFolder", "none", "none"}),
-    [](const testing::TestParamInfo<IdentityCase>& test) { return test.param.name; });
+    vktest::CaseName());
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "history/local_day.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -89,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  utc(2024y / 11 / 4, 4, 59), 2024y / 11 / 3, 0},
                     BoundaryCase{"BeforeTheEpoch", "UTC0", utc(1969y / 12 / 31, 23, 59),
                                  utc(1970y / 1 / 1, 0, 1), 1969y / 12 / 31, 1}),
-    [](const testing::TestParamInfo<BoundaryCase>& test) { return test.param.name; });
+    vktest::CaseName());
 
 TEST(LocalDayClock, TodayComesFromTheInjectedClock) {
   ScopedTimeZone zone(kAuckland);

@@ -16,6 +16,7 @@
 #include "history/schedule.h"
 #include "history/sqlite.h"
 #include "history/store.h"
+#include "support/case_name.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RowCase{"ZeroStability", kToday, kToday, 5.0, 0.0},
                     RowCase{"InfiniteStability", kToday, kToday, 5.0, kInf},
                     RowCase{"DifficultyOutOfRange", kToday, kToday, 11.0, 3.0}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 // Days far from a state's own, from a clock gone wrong: no overflow either.
 TEST(MemoryRange, FarDaysDoNotOverflowTheSchedule) {

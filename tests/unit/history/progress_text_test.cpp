@@ -7,6 +7,7 @@
 
 #include "history/progress_report.h"
 #include "history/progress_text.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // Three thirds of 10 round to 3 + 3 + 3: the largest part takes the rest.
                     BarCase{"RoundingFilled", 3, 2, 1, 10, false, "####===..."},
                     BarCase{"Blocks", 4, 3, 1, 4, true, "\u2588\u2592\u2592\u2591"}),
-    [](const testing::TestParamInfo<BarCase>& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 struct BlockCase {
   const char* name;

@@ -1,4 +1,5 @@
 #include "history/schedule.h"
+#include "support/case_name.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -68,9 +69,7 @@ struct DueCase {
   std::optional<std::vector<int16_t>> only = std::nullopt;  // none: the whole subject
 };
 
-void PrintTo(const DueCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 class DueOrder : public testing::TestWithParam<DueCase> {};
 
@@ -96,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         DueCase{"NextDay", 2024y / 5 / 21, 0.9, 3, {20, 41, 3, 8, 40, 31, 55, 60}},
         DueCase{"NoneLeft", kToday, 0.9, 1, {}, std::vector<int16_t>{12, 41, 55, 62}},
         DueCase{"NoQuestions", kToday, 0.9, 10, {}, std::vector<int16_t>{}}),
-    [](const testing::TestParamInfo<DueCase>& test) { return test.param.name; });
+    vktest::CaseName());
 
 struct StatsCase {
   const char* name;
@@ -108,10 +107,6 @@ struct StatsCase {
   std::optional<double> mean_retrievability_percent;
   std::optional<std::vector<int16_t>> only = std::nullopt;  // none: the whole subject
 };
-
-void PrintTo(const StatsCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class DueStats : public testing::TestWithParam<StatsCase> {};
 
@@ -138,6 +133,6 @@ INSTANTIATE_TEST_SUITE_P(
                     StatsCase{"NextDay", 2024y / 5 / 21, 0.9, 5, 7, 4, 86.56811099000797},
                     StatsCase{"NeverGradedOnly", kToday, 0.9, 0, 0, 2, std::nullopt,
                               std::vector<int16_t>{31, 55}}),
-    [](const testing::TestParamInfo<StatsCase>& test) { return test.param.name; });
+    vktest::CaseName());
 
 }  // namespace

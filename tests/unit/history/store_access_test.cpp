@@ -14,6 +14,7 @@
 #include "history/grade_recorder.h"
 #include "history/sqlite.h"
 #include "history/store.h"
+#include "support/case_name.h"
 #include "support/temp_dir.h"
 #include "support/unprivileged.h"
 
@@ -239,6 +240,6 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         OddFileCase{"LinkToDevNull", [](const fs::path& f) { fs::create_symlink("/dev/null", f); }},
         OddFileCase{"Fifo", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "history/store.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -205,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kTime},
         LatestCase{"AnotherQuestion", {{8, kHash, kThird}}, Seen::kNever},
         LatestCase{"AnotherBank", {{7, kHash, kThird, 3, kTime, kOtherBank}}, Seen::kNever}),
-    [](const testing::TestParamInfo<LatestCase>& test) { return test.param.name; });
+    vktest::CaseName());
 
 TEST_F(StoreTest, MemoryStateFollowsEachGradeAndKeepsItsFirstDay) {
   HistoryStore store = open_store();
@@ -379,7 +380,7 @@ INSTANTIATE_TEST_SUITE_P(
                          make_database(f, "CREATE TABLE notes(text TEXT);");
                        },
                        "not a vekstudy history", false, true}),
-    [](const testing::TestParamInfo<UnopenableCase>& test) { return test.param.name; });
+    vktest::CaseName());
 
 // Opened for reading, a history is read as it is and never created, filled
 // in or written to: a file with no tables yet is no history, and a grade
@@ -460,7 +461,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   std::ofstream(f.parent_path().parent_path()) << "not a folder";
                                 },
                                 false, "state: not a folder"}),
-    [](const testing::TestParamInfo<ReadingCase>& test) { return test.param.name; });
+    vktest::CaseName());
 
 TEST_F(StoreTest, DefaultPlaceFollowsTheStateFolderAndNeedsOne) {
   {

@@ -10,6 +10,7 @@
 
 #include "bank/globals.h"
 #include "page/question_page.h"
+#include "support/case_name.h"
 #include "support/headless_fixture.h"
 #include "support/program_fixture.h"
 #include "toolkit/vc.h"
@@ -28,9 +29,7 @@ struct LayoutCase {
   const char* extra = "";
 };
 // Test names in listings show the case, not its bytes.
-void PrintTo(const LayoutCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 const LayoutCase kLayouts[] = {
     {"short", 20, 5, 5, 5, 5, {5, 6, 7, 8}, 10},
@@ -78,8 +77,7 @@ TEST_P(LayoutTest, ChoicesAndInstructionsStandOnTheirRows) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, LayoutTest, ::testing::ValuesIn(kLayouts),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lengths, LayoutTest, ::testing::ValuesIn(kLayouts), vktest::CaseName());
 
 using PageTest = ProgramTest;
 

@@ -10,6 +10,7 @@
 
 #include "bank/globals.h"
 #include "page/question_page.h"
+#include "support/case_name.h"
 #include "support/program_fixture.h"
 #include "toolkit/vc.h"
 
@@ -25,9 +26,7 @@ struct CountCase {
   int partial_tail = 0;  // bytes of one more subject-1 record cut short at the end
 };
 // Test names in listings show the case, not its bytes.
-void PrintTo(const CountCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 std::vector<int> numbers(int from, int to) {
   std::vector<int> out;
@@ -68,8 +67,7 @@ TEST_P(CountTest, CountsTheSelectedSubject) {
   EXPECT_EQ(qp, nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Banks, CountTest, ::testing::ValuesIn(kCounts),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Banks, CountTest, ::testing::ValuesIn(kCounts), vktest::CaseName());
 
 using CountBufferTest = ProgramTest;
 

@@ -12,6 +12,7 @@
 #include "screens/program.h"
 #include "screens/screen_runs.h"
 #include "support/bank_builder.h"
+#include "support/case_name.h"
 #include "support/control_cells.h"
 #include "support/temp_dir.h"
 #include "toolkit/cell.h"
@@ -44,9 +45,7 @@ struct KeyCase {
   std::vector<ScreenCell> before;  // clicks that set the scene
   bool changes = true;             // the press changes the screen
 };
-void PrintTo(const KeyCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 const KeyCase kKeyCases[] = {
     {"Digit1", '1', kChoice1, {}},
@@ -82,8 +81,7 @@ TEST_P(KeyAsPress, LeavesTheScreenOfThePress) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyAsPress, ::testing::ValuesIn(kKeyCases),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, KeyAsPress, ::testing::ValuesIn(kKeyCases), vktest::CaseName());
 
 // Inside the information box and the help box a key only closes the box, as
 // any key does; the action it names does not follow.
@@ -91,9 +89,6 @@ struct BoxCase {
   const char* name;
   Script open;
 };
-void PrintTo(const BoxCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class KeysInABox : public ActionKeyTest, public ::testing::WithParamInterface<BoxCase> {};
 
@@ -108,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     Boxes, KeysInABox,
     ::testing::Values(BoxCase{"InformationBox", click(kAuthorInfo)},
                       BoxCase{"HelpBox", [](vk::HeadlessBackend& in) { in.key(vk::key::kF1); }}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 // In the editor the letters and digits type into its fields.
 TEST_F(ActionKeyTest, EditorFieldsStillTakeTheKeys) {

@@ -14,6 +14,7 @@
 #include "screens/command_line.h"
 #include "study/portable_random.h"
 #include "support/bank_builder.h"
+#include "support/case_name.h"
 #include "support/temp_dir.h"
 #include "support/tool_run.h"
 #include "support/unprivileged.h"
@@ -41,9 +42,7 @@ struct Case {
   bool whole;
   std::string err;
 };
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 // Accepted command lines go on to the terminal checks, which refuse standard
 // input from /dev/null: that line shows the command line and the bank passed.
@@ -152,7 +151,7 @@ TEST_P(CommandLineTest, StatusAndOutput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, CommandLineTest, ::testing::ValuesIn(kCases),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         vktest::CaseName());
 
 // The help names the operand, its default and the one-key actions.
 TEST(CommandLineHelp, TellsTheBankAndTheKeys) {
@@ -240,7 +239,7 @@ TEST_P(StudyOptionsTest, ReachTheRunsOptions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, StudyOptionsTest, ::testing::ValuesIn(kStudyOptions),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         vktest::CaseName());
 
 }  // namespace
 }  // namespace vktest
@@ -265,9 +264,6 @@ struct RefusedValue {
   std::vector<const char*> args;
   std::string err;  // the line before the hint
 };
-void PrintTo(const RefusedValue& c, std::ostream* os) {
-  *os << c.name;
-}
 
 const RefusedValue kRefusedValues[] = {
     {"SeedNegative", {"--shuffle", "--seed", "-1"}, "--seed: -1 is less than 0"},
@@ -325,16 +321,13 @@ TEST_P(RefusedValueTest, IsAUsageErrorNamingTheOption) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, RefusedValueTest, ::testing::ValuesIn(kRefusedValues),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         vktest::CaseName());
 
 struct AcceptedValue {
   const char* name;
   std::vector<const char*> args;
   std::function<bool(const RunOptions&)> holds;
 };
-void PrintTo(const AcceptedValue& c, std::ostream* os) {
-  *os << c.name;
-}
 
 const AcceptedValue kAcceptedValues[] = {
     {"SeedZero",
@@ -388,7 +381,7 @@ TEST_P(AcceptedValueTest, IsReadInDecimalAndTheLastOneCounts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, AcceptedValueTest, ::testing::ValuesIn(kAcceptedValues),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         vktest::CaseName());
 
 // The report of an exam names the seed drawn for it, for --seed to repeat it.
 TEST(DrawnSeed, IsOneThatSeedTakesBack) {

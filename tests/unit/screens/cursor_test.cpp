@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/program_fixture.h"
 #include "toolkit/headless.h"
 #include "toolkit/vc.h"
@@ -23,9 +24,7 @@ struct BoxCase {
   int after_row, after_col;        // the focused control's cell once it has closed
 };
 
-void PrintTo(const BoxCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 const BoxCase kBoxes[] = {
     {"HelpBox", {vk::key::kF1}, {}, 7, 11, "Tab, Shift-Tab", 3, 4},
@@ -64,8 +63,7 @@ TEST_P(CursorInABox, StandsOnItsFirstTextThenGoesBack) {
   loop();
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, CursorInABox, ::testing::ValuesIn(kBoxes),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boxes, CursorInABox, ::testing::ValuesIn(kBoxes), vktest::CaseName());
 
 }  // namespace
 }  // namespace vktest

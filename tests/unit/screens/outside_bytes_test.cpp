@@ -15,6 +15,7 @@
 
 #include "study/history_recording.h"
 #include "study/study_fixture.h"
+#include "support/case_name.h"
 #include "support/scoped_env.h"
 #include "support/tool_run.h"
 
@@ -75,9 +76,7 @@ struct OutsideBytes {
   std::function<std::string(OutsideBytesTest&)> written;  // what reached the terminal
   std::string line_start;                                 // the line that names the input begins so
 };
-void PrintTo(const OutsideBytes& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 class OutsideBytesTest : public StudyTest, public ::testing::WithParamInterface<OutsideBytes> {
  public:
@@ -127,7 +126,7 @@ TEST_P(OutsideBytesTest, ShowsControlBytesEscaped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, OutsideBytesTest, ::testing::ValuesIn(kOutsideBytes),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         vktest::CaseName());
 
 }  // namespace
 }  // namespace vktest

@@ -11,6 +11,7 @@
 
 #include "bank/globals.h"
 #include "screens/question_window_keys.h"
+#include "support/case_name.h"
 #include "support/program_fixture.h"
 #include "toolkit/cell.h"
 #include "toolkit/vc.h"
@@ -70,9 +71,7 @@ const KeyCase kKeys[] = {
     {"CtrlP", kRowUpKey, 4, 11, 11},
 };
 
-void PrintTo(const KeyCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 class ScrollFromControl : public ProgramTest,
                           public ::testing::WithParamInterface<std::tuple<KeyCase, int>> {};
@@ -146,10 +145,6 @@ const OpenWait kWaits[] = {
     {"GradingResult", {'1', 'g'}, {-1, -1}, kControlWindowId},
     {"Editor", {}, kEditData, kEditWindowId},
 };
-
-void PrintTo(const OpenWait& w, std::ostream* os) {
-  *os << w.name;
-}
 
 class ScrollKeyInAWait : public ProgramTest,
                          public ::testing::WithParamInterface<std::tuple<OpenWait, int>> {};

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "screens/screen_runs.h"
+#include "support/case_name.h"
 #include "support/headless_fixture.h"
 
 namespace vktest {
@@ -41,9 +42,7 @@ struct ScrollCase {
   int key;
   std::vector<ScreenCell> bar;  // the bar clicks the key stands for
 };
-void PrintTo(const ScrollCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 const ScrollCase kScrollCases[] = {
     {"DownByARow", {}, vk::key::kDown, {kBarDown}},
@@ -65,8 +64,7 @@ TEST_P(ScrollKey, MovesThePageAsTheScrollBarDoes) {
   EXPECT_EQ(by_key, run(setup, clicks(c.bar)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, ScrollKey, ::testing::ValuesIn(kScrollCases),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, ScrollKey, ::testing::ValuesIn(kScrollCases), vktest::CaseName());
 
 // The keys really move the page: every one of them from where it can.
 TEST_F(QuestionWindowTest, EachScrollKeyChangesThePage) {
@@ -86,9 +84,6 @@ struct BackCase {
   const char* name;
   int key;
 };
-void PrintTo(const BackCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class BackKey : public QuestionWindowTest, public ::testing::WithParamInterface<BackCase> {};
 
@@ -114,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, BackKey,
                          ::testing::Values(BackCase{"Tab", vk::key::kTab},
                                            BackCase{"ShiftTab", vk::key::kShiftTab},
                                            BackCase{"Esc", vk::key::kEsc}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         vktest::CaseName());
 
 // No key in the question window ends the run or acts on the control window:
 // Esc goes back instead of quitting, the letters that press controls and the

@@ -9,6 +9,7 @@
 #include "history/record_hash.h"
 #include "history/store.h"
 #include "support/bank_builder.h"
+#include "support/case_name.h"
 #include "support/temp_dir.h"
 #include "support/tool_run.h"
 
@@ -70,8 +71,7 @@ TEST_P(StatsOptionTest, StatusAndOutput) {
   EXPECT_FALSE(fs::exists("state"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, StatsOptionTest, testing::ValuesIn(kCases),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Arguments, StatsOptionTest, testing::ValuesIn(kCases), vktest::CaseName());
 
 // Piped, the report is plain ASCII; the history is the one at
 // XDG_STATE_HOME, for the bank by its full path.

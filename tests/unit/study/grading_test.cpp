@@ -7,6 +7,7 @@
 #include "study/grading.h"
 #include "study/key_wait.h"
 #include "study/study_fixture.h"
+#include "support/case_name.h"
 
 namespace vktest {
 namespace {
@@ -34,9 +35,7 @@ struct GradeCase {
   bool wrong;  // the prompt and the explanation follow
 };
 
-void PrintTo(const GradeCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 class GradeTest : public StudyTest, public ::testing::WithParamInterface<GradeCase> {};
 
@@ -117,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "  Question   1  Choice 4 selected  I'm afraid number 4 is the wrong choice.",
                   "  4|  0|  0",
                   true}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 TEST_F(StudyTest, ScoreIsTruncatedPercentageAndResetClearsIt) {
   Start({One(3)});

@@ -23,6 +23,7 @@
 #include "study/history_recording.h"
 #include "study/study_fixture.h"
 #include "study/study_modes.h"
+#include "support/case_name.h"
 #include "support/unprivileged.h"
 
 namespace vktest {
@@ -143,9 +144,7 @@ struct Unkeepable {
   bool permissions_matter = false;
 };
 
-void PrintTo(const Unkeepable& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 const Unkeepable kUnkeepable[] = {
     {"StateFolderIsAFile", [](const fs::path& state) { std::ofstream(state) << "not a folder"; },
@@ -211,7 +210,7 @@ TEST_P(UnkeepableHistory, LeavesTheScreenAsWithoutHistoryAndSaysSoOnceAtTheEnd) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, UnkeepableHistory, ::testing::ValuesIn(kUnkeepable),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         vktest::CaseName());
 
 }  // namespace
 }  // namespace vktest
@@ -321,9 +320,6 @@ struct Attribution {
   std::function<void(Round&)> play;
   std::vector<RecordedAttempt> recorded;
 };
-void PrintTo(const Attribution& c, std::ostream* os) {
-  *os << c.name;
-}
 
 const Attribution kAttributions[] = {
     {"RecordReplacedWhileShown",
@@ -415,7 +411,7 @@ TEST_P(AttributionTest, RecordsTheGradeOfTheQuestionShownAsShown) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Grades, AttributionTest, ::testing::ValuesIn(kAttributions),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         vktest::CaseName());
 
 }  // namespace
 }  // namespace vktest

@@ -8,6 +8,7 @@
 #include "author_config.h"
 #include "study/study_fixture.h"
 #include "study/study_modes.h"
+#include "support/case_name.h"
 
 namespace vktest {
 namespace {
@@ -100,9 +101,7 @@ struct Closer {
   std::function<void(vk::HeadlessBackend&)> event;
 };
 
-void PrintTo(const Closer& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 class InfoBoxCloseTest : public InfoBoxTest, public ::testing::WithParamInterface<Closer> {};
 
@@ -133,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Closer{"PressInsideBox", [](vk::HeadlessBackend& in) { in.press(8, 30); }},
                       Closer{"DoubleClick",
                              [](vk::HeadlessBackend& in) { in.double_click(20, 40); }}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 TEST_F(InfoBoxTest, ClickOnAuthorInfoClosesThenOpensAgain) {
   OpenBox();
@@ -191,10 +190,6 @@ struct ModeLine {
   const char* line;  // the help box's row below the keys, from its column 1
 };
 
-void PrintTo(const ModeLine& c, std::ostream* os) {
-  *os << c.name;
-}
-
 const char* const kClosePrompt = "        Press any key or click the mouse to close.";
 
 const ModeLine kModeLines[] = {
@@ -236,8 +231,7 @@ TEST_P(HelpModeTest, HelpBoxSaysWhichModeIsOn) {
   Run();
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, HelpModeTest, ::testing::ValuesIn(kModeLines),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, HelpModeTest, ::testing::ValuesIn(kModeLines), vktest::CaseName());
 
 }  // namespace
 }  // namespace vktest

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "study/study_modes.h"
+#include "support/case_name.h"
 #include "support/program_fixture.h"
 #include "toolkit/headless.h"
 #include "toolkit/vc.h"
@@ -37,9 +38,7 @@ struct ModeTitle {
   const char* words;  // after " VEK Study Guide" and " Edit Test"; empty: no mode
 };
 
-void PrintTo(const ModeTitle& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 const ModeTitle kTitles[] = {
     {"NoMode", {}, ""},
@@ -73,8 +72,7 @@ TEST_P(ModeTitleTest, TitlesNameTheModeAndTheStatusLineDoesNot) {
   loop();
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ModeTitleTest, ::testing::ValuesIn(kTitles),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, ModeTitleTest, ::testing::ValuesIn(kTitles), vktest::CaseName());
 
 }  // namespace
 }  // namespace vktest

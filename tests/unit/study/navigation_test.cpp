@@ -15,6 +15,7 @@
 #include "study/navigation.h"
 #include "study/study_fixture.h"
 #include "study/study_session.h"
+#include "support/case_name.h"
 #include "toolkit/backend.h"
 
 namespace vktest {
@@ -55,9 +56,7 @@ struct SavedCase {
   const char* page_row2;  // an error page's first line, or "" for a question page
 };
 
-void PrintTo(const SavedCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 class SavedValueTest : public StudyTest, public ::testing::WithParamInterface<SavedCase> {};
 
@@ -93,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                   5,
                   5,
                   ""}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 TEST_F(StudyTest, FirstThenResetScoreShowsRecordZeroAndPrevFails) {
   Start(kBank);

@@ -6,6 +6,7 @@
 
 #include "bank/search.h"
 #include "study/study_fixture.h"
+#include "support/case_name.h"
 
 namespace vktest {
 namespace {
@@ -28,9 +29,7 @@ struct SearchCase {
   bool reads;           // false: no record read, SavedQuestionValue kept
 };
 
-void PrintTo(const SearchCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 class SearchTest : public StudyTest, public ::testing::WithParamInterface<SearchCase> {};
 
@@ -73,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"BackwardSkipsOtherSubjects", false, 300, 1, 5, "Question   5 found!     ",
                    true},
         SearchCase{"BackwardSubjectWithoutQuestions", false, 306, 4, 1, kNotFound, true}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 TEST_F(StudyTest, FoundNumberIsYellowOnBlueBesideTheText) {
   Start(kBank);

@@ -8,6 +8,7 @@
 #include "bank/bank_state.h"
 #include "page/page_state.h"
 #include "study/study_session.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -44,6 +45,6 @@ INSTANTIATE_TEST_SUITE_P(Accessors, NoneInstalledDeathTest,
                                                     "vekstudy: no bank state installed"},
                                            Accessor{"Page", [] { (void)page_state(); },
                                                     "vekstudy: no page state installed"}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         vktest::CaseName());
 
 }  // namespace

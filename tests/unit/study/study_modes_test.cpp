@@ -23,6 +23,7 @@
 #include "study/history_recording.h"
 #include "study/study_fixture.h"
 #include "study/study_modes.h"
+#include "support/case_name.h"
 #include "support/scoped_env.h"
 #include "support/unprivileged.h"
 
@@ -133,9 +134,7 @@ struct ReviewCase {
   std::vector<int> visited;
 };
 
-void PrintTo(const ReviewCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 const ReviewCase kReviewCases[] = {
     {"Right", {{.number = 3, .right = true}}, {}},
@@ -166,7 +165,7 @@ TEST_P(ReviewTest, VisitsTheMissedQuestionsThenWalksBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Histories, ReviewTest, ::testing::ValuesIn(kReviewCases),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         vktest::CaseName());
 
 TEST_F(StudyModesTest, ReviewDropsAQuestionAnsweredRightInTheRun) {
   StartWith({{.number = 3, .right = false}, {.number = 6, .right = false}}, {.review = true});
@@ -256,10 +255,6 @@ struct DueCase {
   std::vector<int> visited;
 };
 
-void PrintTo(const DueCase& c, std::ostream* os) {
-  *os << c.name;
-}
-
 // Question 3, missed five days ago, is nearly forgotten; 2, answered right
 // six days ago, less so; 4, answered right yesterday, is due tomorrow at 0.9
 // and today at 0.97; 5 to 9 were never graded.
@@ -304,8 +299,7 @@ TEST_P(DueTest, VisitsTheDueListInOrder) {
   EXPECT_EQ(VisitBackward(), Reversed(c.visited));
 }
 
-INSTANTIATE_TEST_SUITE_P(Histories, DueTest, ::testing::ValuesIn(kDueCases),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Histories, DueTest, ::testing::ValuesIn(kDueCases), vktest::CaseName());
 
 TEST_F(StudyModesTest, SectionCountStaysTheSubjectsWhole) {
   StartWith({{.number = 3, .right = false}}, {.review = true});

@@ -22,6 +22,18 @@ class HeadlessTest : public ::testing::Test {
   // The script of keys and mouse events the next event loop or key wait reads.
   vk::HeadlessBackend& input() { return *input_; }
 
+  // A window framed and coloured as the program's forms are, at screen rows
+  // top..bottom and columns left..right.
+  static VCWIN form_window(int top, int left, int bottom, int right, const char* title) {
+    return vcCreateWin(nullptr, top, left, bottom, right, title, 0, 0, 0, vcBorderFromID(1),
+                       vcColorFromID(4), 0, nullptr);
+  }
+  // The status line on row 24, then `w`'s form started: its first object focused.
+  static void start_form(VCWIN w) {
+    vcStatOpen(24, 0, 24, 79, "", 0, 1, nullptr);
+    vcStartForm(w, nullptr);
+  }
+
  private:
   vk::HeadlessBackend* input_ = nullptr;
 };

@@ -1,6 +1,7 @@
 // The escaping of names and texts in messages: control characters and bytes
 // that are not UTF-8 as \xNN, the rest as it is.
 #include "text/printable.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   "a\\xC2\\x9B2J"},
                     PrintableCase{"NotUtf8", "a\xff\xe2\x82", "a\\xFF\\xE2\\x82"},
                     PrintableCase{"Overlong", "\xc0\xaf", "\\xC0\\xAF"}),
-    [](const testing::TestParamInfo<PrintableCase>& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 }  // namespace

@@ -28,8 +28,7 @@ class ControlFormTest : public HeadlessTest {
                      nullptr, "", "", nullptr);
     quit = vcPushBtnX(win, 9, 24, " Quit ", on_press, VCO_GROUP | VCO_ON_RELEASE, nullptr, "End",
                       "", nullptr);
-    vcStatOpen(24, 0, 24, 79, "", 0, 1, nullptr);
-    vcStartForm(win, nullptr);
+    start_form(win);
   }
 
   static int on_press(VCOBJ obj) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/headless_fixture.h"
 #include "toolkit/headless.h"
 #include "toolkit/vc.h"
@@ -39,9 +40,7 @@ struct TypingCase {
   int16_t stored;
 };
 // Test names in listings show the case, not its bytes.
-void PrintTo(const TypingCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 class EntryFieldTyping : public EntryFieldTest, public ::testing::WithParamInterface<TypingCase> {};
 
@@ -88,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"OtherKeysIgnored", 5, "9", kReplaceFirst, {'a', 0x14B}, "5", 5},
         // A number wider than the field shows its first digits and is kept.
         TypingCase{"WiderValueKept", 1000, "999", kReplaceFirst, {}, "100", 1000}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 TEST_F(EntryFieldTest, ColoursFollowTheFocusAndTheCursorSitsOnTheLastCell) {
   int16_t a = 1, b = 2;

@@ -35,16 +35,14 @@ class FocusCursorTest : public vktest::HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     g_var = 1;
-    w = vcCreateWin(nullptr, 2, 10, 12, 60, " Form ", 0, 0, 0, vcBorderFromID(1), vcColorFromID(4),
-                    0, nullptr);
+    w = form_window(2, 10, 12, 60, " Form ");
     list = vcListBoxX(w, 0, 0, 10, 2, g_items, VCO_GROUP, &g_var, nullptr, "", "", nullptr,
                       vcBorderFromID(1));
     radio = vcRadioBtn(5, 20, "Radio", nullptr, VCO_GROUP, &g_var);
     push = vcPushBtnX(w, 7, 20, "   Push ", nullptr, VCO_GROUP, nullptr, "", "", nullptr);
     field =
         vcEntryFldX(w, 8, 30, &g_var, "###", VCO_GROUP | VCO_FIELD_INT16, nullptr, "", "", nullptr);
-    vcStatOpen(24, 0, 24, 79, "", 0, 1, nullptr);
-    vcStartForm(w, nullptr);
+    start_form(w);
   }
   VCWIN w = nullptr;
   VCOBJ list = nullptr, radio = nullptr, push = nullptr, field = nullptr;

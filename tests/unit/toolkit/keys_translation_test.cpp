@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "toolkit/terminal/keys.h"
 
 namespace {
@@ -166,6 +167,6 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"UnknownThenKey", "\033[99~a", {'a'}, std::nullopt},
         SequenceCase{"OverlongDropped", "\033[11111111111111111111~b", {'b'}, std::nullopt},
         SequenceCase{"LoneEscStillEsc", "\033", {0x1B}, std::nullopt}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 }  // namespace

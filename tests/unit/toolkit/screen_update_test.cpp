@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "support/case_name.h"
 #include "support/headless_fixture.h"
 #include "toolkit/headless.h"
 #include "toolkit/vc.h"
@@ -72,7 +73,7 @@ TEST_P(PressedBy, ShowsTheNoticeBeforeTheWorkAndTheRestOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Table, PressedBy,
                          ::testing::Values(PressCase{"Key", false}, PressCase{"Mouse", true}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         vktest::CaseName());
 
 TEST_F(ScreenUpdateTest, OutsideTheLoopDrawingShowsAtOnce) {
   const int before = input().present_count();

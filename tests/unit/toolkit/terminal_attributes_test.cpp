@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "support/case_name.h"
 #include "toolkit/terminal/attributes.h"
 
 namespace {
@@ -120,6 +121,6 @@ INSTANTIATE_TEST_SUITE_P(
         // 0xFF is a blank too; the first column has no neighbour.
         DrawnCase{"FFIsBlankFirstColumnKept", " x\xff", "bab", "baa"},
         DrawnCase{"TextIsNeverChanged", "abc", "bcb", "bcb"}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "toolkit/keys.h"
 #include "toolkit/terminal/placement.h"
 
@@ -44,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, Place,
                                            PlaceCase{"TooNarrow", 25, 79, false, 0, 0, false},
                                            PlaceCase{"TooShort", 23, 120, false, 0, 0, false},
                                            PlaceCase{"Tiny60x20", 20, 60, false, 0, 0, false}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         vktest::CaseName());
 
 TEST(Placement, AtTwentyFourRowsTheStatusLineTakesTheLastRow) {
   const auto p = place(24, 80);
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CellCase{"TopMargin", 40, 120, 6, 58, std::nullopt},
                       CellCase{"BottomMargin", 40, 120, 32, 58, std::nullopt},
                       CellCase{"TooSmall", 20, 60, 5, 38, std::nullopt}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 TEST(SizeNotice, NamesTheSizesThenTheWayOut) {
   using Lines = std::vector<std::string>;

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "support/case_name.h"
 #include "toolkit/terminal/preconditions.h"
 
 namespace {
@@ -17,9 +18,7 @@ struct Case {
   const char* term;     // null: TERM unset
   const char* refusal;  // null: none
 };
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 const Case kCases[] = {
     {"Terminal", true, true, true, "xterm-256color", nullptr},

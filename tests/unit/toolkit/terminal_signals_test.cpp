@@ -2,6 +2,7 @@
 // never returns (the handlers restart it, so the input wait never sees the
 // signal): after a short grace, or at a second one, the terminal is given
 // back and the process dies of the first signal.
+#include "support/case_name.h"
 #include "toolkit/terminal/signals.h"
 
 #include <fcntl.h>
@@ -27,9 +28,7 @@ struct StuckCase {
   std::vector<int> sent;
   int dies_of;
 };
-void PrintTo(const StuckCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 class StuckProgram : public ::testing::TestWithParam<StuckCase> {
  protected:
@@ -82,6 +81,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, StuckProgram,
                                            StuckCase{"SigintTwice", {SIGINT, SIGINT}, SIGINT},
                                            StuckCase{
                                                "SighupThenSigterm", {SIGHUP, SIGTERM}, SIGHUP}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         vktest::CaseName());
 
 }  // namespace

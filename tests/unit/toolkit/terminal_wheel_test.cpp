@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "support/case_name.h"
 #include "toolkit/terminal/mouse.h"
 
 namespace {
@@ -15,9 +16,7 @@ struct Case {
   int row, col;
   std::optional<Type> event;
 };
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 const Case kCases[] = {
     {"Up", true, false, 16, 40, Type::WheelUp},
@@ -42,7 +41,6 @@ TEST_P(Wheel, ReportBecomesEvent) {
   EXPECT_EQ(e->col, c.col);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reports, Wheel, ::testing::ValuesIn(kCases),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Reports, Wheel, ::testing::ValuesIn(kCases), vktest::CaseName());
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "toolkit/text_buffer.h"
+#include "support/case_name.h"
 
 #include <gtest/gtest.h>
 
@@ -49,9 +50,7 @@ struct LoadCase {
   std::string stored;  // what commit writes back
 };
 // Test names in listings show the case, not its bytes.
-void PrintTo(const LoadCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 class LoadCommit : public ::testing::TestWithParam<LoadCase> {};
 
@@ -85,8 +84,7 @@ const LoadCase kLoadCases[] = {
     {"CrLfOverTheReadLimit", q497 + "\r\n", q497 + "\n", q497},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, LoadCommit, ::testing::ValuesIn(kLoadCases),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, LoadCommit, ::testing::ValuesIn(kLoadCases), vktest::CaseName());
 
 TEST(TextBufferWrap, BreaksAfterTheLastBlankThatFits) {
   TextBuffer b(10, 2, kCapacity);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/headless_fixture.h"
 #include "support/toolkit_internals.h"
 #include "toolkit/headless.h"
@@ -92,9 +93,7 @@ struct KeysCase {
   const char* stored;
 };
 // Test names in listings show the case, not its bytes.
-void PrintTo(const KeysCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 class TextEditorKeys : public TextEditorTest, public ::testing::WithParamInterface<KeysCase> {};
 
@@ -116,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeysCase{"AltCEmpties", {'Q', 0x12E, 'Z'}, "Z"},
                       KeysCase{"AltRReloadsTheField", {'Q', 0x153, 0x113}, "abc def"},
                       KeysCase{"TabIsLeftToTheForm", {0x09, 'Q'}, "abc def"}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 // Rows "one two ", "three four ", "five": End once stops on the first row's
 // blank, a second End in a row goes to the end of the paragraph.

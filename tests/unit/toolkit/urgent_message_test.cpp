@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "support/case_name.h"
 #include "support/headless_fixture.h"
 #include "support/toolkit_internals.h"
 #include "toolkit/headless.h"
@@ -28,13 +29,11 @@ class UrgentTest : public vktest::HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     g_pressed = 0;
-    w = vcCreateWin(nullptr, 0, 0, 23, 79, " Under ", 0, 0, 0, vcBorderFromID(1), vcColorFromID(4),
-                    0, nullptr);
+    w = form_window(0, 0, 23, 79, " Under ");
     vcAtSay(10, 20, "text under the box, text under the box");
     button = vcPushBtnX(w, 11, 36, " Under ", count_press, VCO_GROUP | VCO_ON_RELEASE, nullptr,
                         "Under status", "", nullptr);
-    vcStatOpen(24, 0, 24, 79, "", 0, 1, nullptr);
-    vcStartForm(w, nullptr);
+    start_form(w);
     before = vktest::screen_rows(0, 24);
   }
   VCWIN w = nullptr;
@@ -65,9 +64,7 @@ struct CloseCase {
   std::function<void(vk::HeadlessBackend&)> script;
 };
 // Test names in listings show the case, not its bytes.
-void PrintTo(const CloseCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 class UrgentCloses : public UrgentTest, public ::testing::WithParamInterface<CloseCase> {};
 
@@ -100,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 12, 39);
                             in.press(12, 39).release(13, 39).key(0x0D);
                           }}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 TEST_F(UrgentTest, AQuitWhileOpenClosesItAndReachesTheEventLoop) {
   vcPostMsg(VCM_QUIT, w, 0, 0, 0);

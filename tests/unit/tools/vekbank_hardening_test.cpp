@@ -22,10 +22,12 @@
 #include <vector>
 
 #include "support/bank_builder.h"
+#include "support/case_name.h"
 #include "support/child_wait.h"
 #include "support/temp_dir.h"
 #include "support/text_file.h"
 #include "support/tool_run.h"
+#include "support/unprivileged.h"
 #include "text/printable.h"
 #include "vekbank/vekbank.h"
 
@@ -103,9 +105,7 @@ struct TargetCase {
   const char* err;  // expected in standard error
   bool written;     // the file behind "out" holds the new bytes afterwards
 };
-void PrintTo(const TargetCase& c, std::ostream* os) {
-  *os << c.name;
-}
+using vktest::PrintTo;
 
 class VekbankOutputTarget : public ::testing::TestWithParam<TargetCase> {};
 
@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return true;
                    },
                    0, "", true}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 TEST(VekbankOutputTarget, AMissingDirectoryIsNamedAsGiven) {
   vktest::ScopedTempDir dir;
@@ -197,9 +197,6 @@ struct ModeCase {
   const char* umask;
   int mode;  // of the bank afterwards
 };
-void PrintTo(const ModeCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class VekbankKeepsMode : public ::testing::TestWithParam<ModeCase> {};
 
@@ -234,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, VekbankKeepsMode,
                                            ModeCase{"Group0640UnderUmask077", 0640, "077", 0640},
                                            ModeCase{"ReadOnly0444", 0444, "022", 0444},
                                            ModeCase{"NewBankTakesTheUmask", -1, "027", 0640}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         vktest::CaseName());
 
 // --- the final step --------------------------------------------------------------------
 
@@ -244,9 +241,6 @@ struct RaceCase {
   const char* error;  // empty: written
   const char* after;  // what the target holds then
 };
-void PrintTo(const RaceCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class VekbankFinalStep : public ::testing::TestWithParam<RaceCase> {};
 
@@ -271,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RaceCase{"WithoutForceTheirsStays", false,
                                "vekdata: exists already (use --force to replace it)", "theirs"},
                       RaceCase{"WithForceOursReplacesIt", true, "", "ours"}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 // --- output onto input ------------------------------------------------------------------
 
@@ -289,12 +283,6 @@ struct OntoInputCommand {
   const char* after;   // and after it
   bool alias_is_output;
 };
-void PrintTo(const AliasCase& c, std::ostream* os) {
-  *os << c.name;
-}
-void PrintTo(const OntoInputCommand& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class VekbankOntoInput : public ::testing::TestWithParam<std::tuple<OntoInputCommand, AliasCase>> {
 };
@@ -362,8 +350,6 @@ TEST(VekbankOntoInput, AReportIsNotWrittenIntoItsBank) {
 
 // --- banks add may not replace -------------------------------------------------------------
 
-constexpr uid_t kNobody = 65534;
-
 struct ReplaceCase {
   const char* name;
   bool foreign;                // the bank belongs to someone else: only root can set that up
@@ -373,9 +359,6 @@ struct ReplaceCase {
   const char* err;
   bool replaced;
 };
-void PrintTo(const ReplaceCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class VekbankAddReplaces : public ::testing::TestWithParam<ReplaceCase> {};
 
@@ -387,7 +370,8 @@ TEST_P(VekbankAddReplaces, OnlyABankTheUserMayWrite) {
   std::string prefix;
   if (root) {
     if (std::system("command -v setpriv >/dev/null 2>&1") != 0) GTEST_SKIP() << "no setpriv";
-    prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    prefix = "setpriv --reuid=" + std::to_string(vktest::kUnprivilegedUser) +
+             " --regid=" + std::to_string(vktest::kUnprivilegedGroup) + " --clear-groups ";
   } else if (c.foreign) {
     GTEST_SKIP() << "only root can give a bank to another user";
   }
@@ -398,8 +382,9 @@ TEST_P(VekbankAddReplaces, OnlyABankTheUserMayWrite) {
                                   fs::perms::others_read | fs::perms::others_exec);
   // Unless a case says otherwise, the user owns the bank and its folder.
   if (root) {
-    ASSERT_EQ(::chown(dir.path().c_str(), kNobody, kNobody), 0);
-    ASSERT_EQ(::chown("vekdata", kNobody, kNobody), 0);
+    ASSERT_EQ(::chown(dir.path().c_str(), vktest::kUnprivilegedUser, vktest::kUnprivilegedGroup),
+              0);
+    ASSERT_EQ(::chown("vekdata", vktest::kUnprivilegedUser, vktest::kUnprivilegedGroup), 0);
   }
   c.make();
   const auto old = vktest::read_file("vekdata");
@@ -448,7 +433,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReplaceCase{"HardLinkedForced", false, [] { fs::create_hard_link("vekdata", "other"); },
                     "add one.aiken --to vekdata --subject 1 --force", 0, "added 1 question as 1\n",
                     true}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 // Root may write any file, yet a bank with no write permission for anyone was
 // made read-only on purpose; anyone else is refused by the permission itself.
@@ -487,9 +472,6 @@ struct FullOutputCase {
   const char* name;
   const char* args;
 };
-void PrintTo(const FullOutputCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class VekbankFullOutput : public ::testing::TestWithParam<FullOutputCase> {};
 
@@ -512,7 +494,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, VekbankFullOutput,
                                            FullOutputCase{"HelpCommand", "help"},
                                            FullOutputCase{"HelpCommandOfACommand", "help add"},
                                            FullOutputCase{"HelpOptionOfACommand", "add --help"}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         vktest::CaseName());
 
 // --- signals while writing -------------------------------------------------------------
 
@@ -520,9 +502,6 @@ struct SignalCase {
   const char* name;
   int sig;
 };
-void PrintTo(const SignalCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class VekbankSignal : public ::testing::TestWithParam<SignalCase> {};
 
@@ -576,7 +555,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, VekbankSignal,
                          ::testing::Values(SignalCase{"Interrupt", SIGINT},
                                            SignalCase{"Terminate", SIGTERM},
                                            SignalCase{"Hangup", SIGHUP}),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         vktest::CaseName());
 
 // --- bounded input -----------------------------------------------------------------------
 
@@ -603,9 +582,6 @@ struct InputCase {
   int status;
   const char* err;  // expected in standard error of each
 };
-void PrintTo(const InputCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class VekbankBoundedInput : public ::testing::TestWithParam<InputCase> {};
 
@@ -684,7 +660,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"vekbank import in.yaml -o bank"},
                   0,
                   ""}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 TEST(VekbankBoundedInput, TheFullestBankTravelsUnchanged) {
   vktest::ScopedTempDir dir;
@@ -701,9 +677,6 @@ struct DocumentCase {
   const char* yaml;
   const char* error;  // empty: accepted
 };
-void PrintTo(const DocumentCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class VekbankOneDocument : public ::testing::TestWithParam<DocumentCase> {};
 
@@ -726,7 +699,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "doc.yaml:2: a second document ('---'); the file must hold one"},
                       DocumentCase{"MarkerBeforeTheOnlyDocument", "---\nquestions: []\n", ""},
                       DocumentCase{"EndMarkerAfterTheOnlyDocument", "questions: []\n...\n", ""}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 // --- control bytes in messages ---------------------------------------------------------------
 
@@ -734,9 +707,6 @@ struct EscapeCase {
   const char* name;
   std::string text, shown;
 };
-void PrintTo(const EscapeCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class VekbankEscape : public ::testing::TestWithParam<EscapeCase> {};
 
@@ -760,7 +730,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EscapeCase{"TruncatedSequence", "ab\xe2\x96", "ab\\xE2\\x96"},
                       EscapeCase{"PrintableUtf8Kept", "caf\xc3\xa9 \xe2\x96\x91 \\x",
                                  "caf\xc3\xa9 \xe2\x96\x91 \\x"}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 struct StderrCase {
   const char* name;
@@ -768,9 +738,6 @@ struct StderrCase {
   int status;
   std::string err;  // expected in standard error
 };
-void PrintTo(const StderrCase& c, std::ostream* os) {
-  *os << c.name;
-}
 
 class VekbankStderr : public ::testing::TestWithParam<StderrCase> {};
 
@@ -805,7 +772,7 @@ INSTANTIATE_TEST_SUITE_P(
                    1, "a\\x00b'"},
         StderrCase{"CsiInAnOption", "vekbank stats x \"$(printf '%s\\033[2J' --)\"", 2,
                    "vekbank: The following argument was not expected: --\\x1B[2J\n"}),
-    [](const auto& test) { return std::string(test.param.name); });
+    vktest::CaseName());
 
 // A bank named to drive the terminal, checked: its name on standard output is
 // escaped as in every message.
